@@ -1,0 +1,69 @@
+// What the handlers and the event layer need of the platform: the window-system calls, the
+// sound call, modal message boxes and the event loop. The SDL layer implements them for play,
+// tests implement them headless.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace events {
+
+class Program;
+
+struct POINT {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+constexpr int VK_SPACE = 0x20;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_RIGHT = 0x27;
+constexpr int GWL_EXSTYLE = -20;
+constexpr long WS_EX_TRANSPARENT = 0x20;
+constexpr std::intptr_t HWND_NOTOPMOST = -2;
+constexpr unsigned SWP_NOSIZE = 0x1;
+constexpr unsigned SWP_NOMOVE = 0x2;
+constexpr unsigned SWP_FRAMECHANGED = 0x20;
+constexpr unsigned SND_ASYNC = 1;
+
+// The four window-system calls the game makes directly.
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+  // Nonzero while the key is held at the moment of the call.
+  virtual std::int16_t GetAsyncKeyState(int virtual_key) = 0;
+  // The pointer's position in screen pixels.
+  virtual void GetCursorPos(POINT& point) = 0;
+  virtual void SetWindowLongA(std::intptr_t hwnd, int index, long value) = 0;
+  virtual void SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int x, int y, int cx,
+                            int cy, unsigned flags) = 0;
+};
+
+// Plays an effect file asynchronously; an empty name plays nothing, a bad file is ignored.
+class SoundCall {
+ public:
+  virtual ~SoundCall() = default;
+  virtual void sndPlaySoundA(const std::string& file, unsigned flags) = 0;
+};
+
+// Modal message boxes with one OK button. While one is open, keys and clicks go to it.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual int Open(const std::string& prompt, const std::string& title) = 0;
+  virtual bool IsOpen(int box) const = 0;
+};
+
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+  // Waits for input or until the deadline (none: until input comes), then hands what came to
+  // the program.
+  virtual void WaitAndPump(Program& program, std::optional<std::int64_t> deadline_ms) = 0;
+  // Brings the screen up to date, if anything changed and the display is ready for it.
+  virtual void Present() = 0;
+};
+
+}  // namespace events

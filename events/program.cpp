@@ -1,0 +1,159 @@
+// Start-up, the end, and the delivery rules: one handler at a time, ticks only between
+// handlers (or under a message box), fatal errors reported once.
+#include "events/program.h"
+
+#include <utility>
+
+#include "scene/errors.h"
+#include "scene/hit_test.h"
+
+namespace events {
+namespace {
+
+std::vector<scene::Timer*> AllTimers(scene::Form& form) {
+  const auto timers = form.Timers();
+  return {timers.begin(), timers.end()};
+}
+
+}  // namespace
+
+Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
+                 const Handlers& handlers)
+    : form(form),
+      user32(platform.user32),
+      winmm(platform.winmm),
+      clock_(clock),
+      dialogs_(platform.dialogs),
+      loop_(platform.loop),
+      handlers_(handlers),
+      timers_(clock, AllTimers(form)),
+      timer_handlers_{handlers.Timer1_Timer,  handlers.Timer2_Timer,  handlers.Timer3_Timer,
+                      handlers.Timer4_Timer,  handlers.Timer5_Timer,  handlers.Timer6_Timer,
+                      handlers.Timer7_Timer,  handlers.Timer8_Timer,  handlers.Timer9_Timer,
+                      handlers.Timer10_Timer, handlers.Timer11_Timer, handlers.Timer12_Timer,
+                      handlers.Timer13_Timer, handlers.Timer14_Timer, handlers.Timer15_Timer,
+                      handlers.Timer16_Timer, handlers.Timer17_Timer, handlers.Timer18_Timer,
+                      handlers.Timer19_Timer, handlers.Timer20_Timer, handlers.Timer21_Timer,
+                      handlers.Timer22_Timer, handlers.Timer23_Timer, handlers.Timer24_Timer} {
+  if (!handlers_.Form_Load) handlers_.Form_Load = events::Form_Load;
+  // Writing the score raises its Change inside the write; minimizing raises Resize inside it.
+  form.Label1.SetChangeHandler([this] {
+    if (handlers_.Label1_Change) handlers_.Label1_Change(*this);
+  });
+  form.SetResizeHandler([this] {
+    if (handlers_.Form_Resize) handlers_.Form_Resize(*this);
+  });
+}
+
+void Program::Start() {
+  scene::ResumeNext([this] { handlers_.Form_Load(*this); });
+  form.SetVisible(true);
+  Resize();
+  if (!ended_) timers_.Start();
+}
+
+void Program::Run() {
+  RunUntil([] { return false; });
+}
+
+void Program::RunUntil(const std::function<bool()>& done) {
+  while (!ended_ && !done()) {
+    loop_.WaitAndPump(*this, timers_.NextDue());
+    DeliverDueTicks();
+    if (!ended_) loop_.Present();
+  }
+}
+
+void Program::DeliverDueTicks() {
+  if (ended_) return;
+  Deliver([this] {
+    timers_.DeliverDue([this](std::size_t timer) {
+      if (const Handler handler = timer_handlers_[timer]) handler(*this);
+    });
+  });
+}
+
+void Program::KeyDown(std::int16_t key_code, std::int16_t shift) {
+  Deliver([&] {
+    if (handlers_.Form_KeyDown) handlers_.Form_KeyDown(*this, key_code, shift);
+  });
+}
+
+void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+  // Only the bare surface, shapes and lines pass moves to the window.
+  if (scene::ObjectAt(form, x, y)) return;
+  Deliver([&] {
+    if (handlers_.Form_MouseMove) handlers_.Form_MouseMove(*this, button, shift, x, y);
+  });
+}
+
+void Program::MouseDown(float x, float y) { pressed_ = scene::ObjectAt(form, x, y); }
+
+void Program::MouseUp(float x, float y) {
+  const scene::SceneObject* pressed = std::exchange(pressed_, nullptr);
+  if (!pressed || scene::ObjectAt(form, x, y) != pressed) return;
+  if (const Handler handler = ClickHandler(pressed)) Deliver([&] { handler(*this); });
+}
+
+void Program::Resize() {
+  Deliver([this] {
+    if (handlers_.Form_Resize) handlers_.Form_Resize(*this);
+  });
+}
+
+void Program::Unload() {
+  End();
+  throw WindowUnloaded{};
+}
+
+void Program::MsgBox(const std::string& prompt, const std::string& title) {
+  const int box = dialogs_.Open(prompt, title);
+  RunUntil([&] { return !dialogs_.IsOpen(box); });
+  if (ended_) throw WindowUnloaded{};
+}
+
+void Program::Deliver(const std::function<void()>& call) {
+  if (ended_) return;
+  try {
+    call();
+  } catch (const WindowUnloaded&) {
+  } catch (const scene::RuntimeError& error) {
+    ReportFatal(error);
+  }
+}
+
+void Program::ReportFatal(const scene::RuntimeError& error) {
+  try {
+    MsgBox("Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description(),
+           kProgramTitle);
+  } catch (const WindowUnloaded&) {
+  }
+  End();
+}
+
+void Program::End() {
+  if (ended_) return;
+  ended_ = true;
+  timers_.StopAll();
+  form.MediaPlayer1.Stop();
+  form.MediaPlayer2.Stop();
+}
+
+Handler Program::ClickHandler(const scene::SceneObject* object) const {
+  const std::array<std::pair<const scene::SceneObject*, Handler>, 8> bindings{{
+      {&form.Label3, handlers_.Label3_Click},
+      {&form.Label4, handlers_.Label4_Click},
+      {&form.Label8, handlers_.Label8_Click},
+      {&form.Label9, handlers_.Label9_Click},
+      {&form.Label10, handlers_.Label10_Click},
+      {&form.Label12, handlers_.Label12_Click},
+      {&form.Label21, handlers_.Label21_Click},
+      {&form.Label22, handlers_.Label22_Click},
+  }};
+  for (const auto& [bound, handler] : bindings) {
+    if (bound == object) return handler;
+  }
+  return nullptr;
+}
+
+}  // namespace events

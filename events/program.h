@@ -1,0 +1,89 @@
+// The running program: the scene, the window variables, the random generator and the
+// platform's calls that handlers use, plus start-up and the delivery of events and ticks,
+// one handler at a time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "events/clock.h"
+#include "events/handlers.h"
+#include "events/platform.h"
+#include "events/timer_service.h"
+#include "events/window_variables.h"
+#include "scene/form.h"
+#include "scene/errors.h"
+#include "scene/random.h"
+
+namespace events {
+
+// Thrown by Unload to unwind whatever handlers are running, so that nothing of them acts on
+// the scene afterwards. Ignored-error regions do not catch it.
+struct WindowUnloaded {};
+
+struct PlatformCalls {
+  WindowSystem& user32;
+  SoundCall& winmm;
+  Dialogs& dialogs;
+  EventLoop& loop;
+};
+
+class Program {
+ public:
+  Program(scene::Form& form, const Clock& clock, PlatformCalls platform, const Handlers& handlers);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // --- What handlers use ---
+  scene::Form& form;
+  WindowVariables vars;
+  scene::Random random;
+  WindowSystem& user32;
+  SoundCall& winmm;
+
+  // Closes the window and ends the program; never returns to the caller.
+  [[noreturn]] void Unload();
+  // Shows a modal box and waits until it is closed; other timers tick meanwhile.
+  void MsgBox(const std::string& prompt, const std::string& title);
+
+  // --- Start-up and delivery, for the event loop ---
+  // Form_Load (errors ignored), the window shown and resized, then the timers start.
+  void Start();
+  // Delivers events and ticks until the window is unloaded.
+  void Run();
+  bool Ended() const { return ended_; }
+  std::optional<std::int64_t> NextTickDue() const { return timers_.NextDue(); }
+  void DeliverDueTicks();
+  void KeyDown(std::int16_t key_code, std::int16_t shift);
+  // Pointer events in twips of the window; they go to the object under the pointer.
+  void MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+  void MouseDown(float x, float y);
+  void MouseUp(float x, float y);
+  void Resize();
+
+ private:
+  void RunUntil(const std::function<bool()>& done);
+  // Runs one handler at the top of a delivery: a fatal run-time error shows its report and
+  // ends the program; an unload unwinds to here.
+  void Deliver(const std::function<void()>& call);
+  void ReportFatal(const scene::RuntimeError& error);
+  void End();
+  Handler ClickHandler(const scene::SceneObject* object) const;
+
+  const Clock& clock_;
+  Dialogs& dialogs_;
+  EventLoop& loop_;
+  Handlers handlers_;
+  TimerService timers_;  // Timer1 to Timer24, in number order
+  std::array<Handler, 24> timer_handlers_;
+  const scene::SceneObject* pressed_ = nullptr;
+  bool ended_ = false;
+};
+
+// Title of the report a fatal run-time error shows.
+inline constexpr const char* kProgramTitle = "Starzap";
+
+}  // namespace events

@@ -1,0 +1,8 @@
+// Binds this subsystem's handlers by name.
+#include "game/player/player.h"
+
+namespace game {
+
+void BindPlayer(events::Handlers&) {}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+// Ship control and firing, the beam's timeout, mouse mode and the pointer readout.
+#pragma once
+
+#include "events/handlers.h"
+
+namespace game {
+
+// Fills in this subsystem's handlers.
+void BindPlayer(events::Handlers& handlers);
+
+}  // namespace game

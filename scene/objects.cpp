@@ -1,0 +1,187 @@
+// Property writes of the scene objects: each records the area it touches.
+#include "scene/objects.h"
+
+#include "scene/drawing.h"
+#include "scene/errors.h"
+#include "scene/form.h"
+
+namespace scene {
+namespace {
+
+// Writes a value and reports whether anything changed; equal writes redraw nothing.
+template <typename T>
+bool Assign(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
+}  // namespace
+
+void Drawable::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  const Area extent = Extent();
+  form_.RecordDamage(extent);
+  visible_ = visible;
+}
+
+void Drawable::Touched(const Area& before) {
+  if (!visible_) return;
+  form_.RecordDamage(before);
+  form_.RecordDamage(Extent());
+}
+
+Label::Label(Form& form, const char* name, const LabelLayout& layout)
+    : Drawable(form, name, true),
+      caption_(layout.caption),
+      fore_colour_(layout.fore_colour),
+      left_(layout.left),
+      top_(layout.top),
+      width_(layout.width),
+      height_(layout.height),
+      alignment_(layout.alignment),
+      font_(layout.font),
+      auto_size_(layout.auto_size) {}
+
+void Label::SetCaption(const std::string& caption) {
+  if (caption_ == caption) return;
+  const Area before = Extent();
+  caption_ = caption;
+  if (auto_size_) FitToCaption();
+  Touched(before);
+  if (change_) change_();
+}
+
+void Label::FitToCaption() {
+  const TextMeasurer* measurer = form_.Measurer();
+  if (!auto_size_ || !measurer) return;
+  const TextSize size = measurer->Measure(caption_, font_);
+  width_ = size.width;
+  height_ = size.height;
+}
+
+void Label::SetLeft(float left) {
+  const Area before = Extent();
+  if (Assign(left_, left)) Touched(before);
+}
+
+void Label::SetTop(float top) {
+  const Area before = Extent();
+  if (Assign(top_, top)) Touched(before);
+}
+
+void Label::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawLabel(*this, clip); }
+
+Image::Image(Form& form, const char* name, Picture picture, float left, float top, float width,
+             float height, bool visible)
+    : Drawable(form, name, visible),
+      picture_(std::move(picture)),
+      left_(left),
+      top_(top),
+      width_(width),
+      height_(height) {}
+
+void Image::SetLeft(float left) {
+  const Area before = Extent();
+  if (Assign(left_, left)) Touched(before);
+}
+
+void Image::SetTop(float top) {
+  const Area before = Extent();
+  if (Assign(top_, top)) Touched(before);
+}
+
+void Image::SetWidth(float width) {
+  if (width < 0) throw InvalidPropertyValue();
+  const Area before = Extent();
+  if (Assign(width_, width)) Touched(before);
+}
+
+void Image::SetHeight(float height) {
+  if (height < 0) throw InvalidPropertyValue();
+  const Area before = Extent();
+  if (Assign(height_, height)) Touched(before);
+}
+
+void Image::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawImage(*this, clip); }
+
+Shape::Shape(Form& form, const char* name, Colour fill, float left, float top, float width,
+             float height)
+    : Drawable(form, name, true),
+      fill_(fill),
+      left_(left),
+      top_(top),
+      width_(width),
+      height_(height) {}
+
+void Shape::SetLeft(float left) {
+  const Area before = Extent();
+  if (Assign(left_, left)) Touched(before);
+}
+
+void Shape::SetTop(float top) {
+  const Area before = Extent();
+  if (Assign(top_, top)) Touched(before);
+}
+
+void Shape::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawShape(*this, clip); }
+
+Line::Line(Form& form, const char* name, Colour colour, float x1, float y1, float x2, float y2,
+           int border_width, bool visible)
+    : Drawable(form, name, visible),
+      colour_(colour),
+      x1_(x1),
+      y1_(y1),
+      x2_(x2),
+      y2_(y2),
+      border_width_(border_width) {}
+
+void Line::SetEnd(float& end, float v) {
+  const Area before = Extent();
+  if (Assign(end, v)) Touched(before);
+}
+
+void Line::SetX1(float v) { SetEnd(x1_, v); }
+void Line::SetY1(float v) { SetEnd(y1_, v); }
+void Line::SetX2(float v) { SetEnd(x2_, v); }
+void Line::SetY2(float v) { SetEnd(y2_, v); }
+
+void Line::SetBorderColor(Colour colour) {
+  const Area before = Extent();
+  if (Assign(colour_, colour)) Touched(before);
+}
+
+Area Line::Extent() const {
+  // A pen of w pixels reaches w/2 beyond the end points; one spare pixel covers rounding.
+  const float reach = (static_cast<float>(border_width_) / 2 + 1) * kTwipsPerPixel;
+  return {std::min(x1_, x2_) - reach, std::min(y1_, y2_) - reach, std::max(x1_, x2_) + reach,
+          std::max(y1_, y2_) + reach};
+}
+
+void Line::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawLine(*this, clip); }
+
+void Timer::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (listener_) listener_->TimerSwitched(*this);
+}
+
+void MediaPlayer::SetFileName(const std::string& file_name) {
+  file_name_ = file_name;
+  if (engine_) engine_->Open(file_name_, play_count_, AutoStart());
+}
+
+void MediaPlayer::Play() {
+  if (engine_) engine_->Play();
+}
+
+void MediaPlayer::Stop() {
+  if (engine_) engine_->Stop();
+}
+
+void MediaPlayer::SetPauseFlag(bool paused) {
+  paused_ = paused;
+  if (engine_) engine_->SetPaused(paused);
+}
+
+}  // namespace scene
