@@ -3,6 +3,9 @@
 
 namespace game {
 
-void BindOpponents(events::Handlers&) {}
+void BindOpponents(events::Handlers& handlers) {
+  BindDescent(handlers);
+  BindPlanets(handlers);
+}
 
 }  // namespace game

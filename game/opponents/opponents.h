@@ -6,6 +6,8 @@
 namespace game {
 
 // Fills in this subsystem's handlers.
+void BindDescent(events::Handlers& handlers);
+void BindPlanets(events::Handlers& handlers);
 void BindOpponents(events::Handlers& handlers);
 
 }  // namespace game

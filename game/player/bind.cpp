@@ -3,6 +3,9 @@
 
 namespace game {
 
-void BindPlayer(events::Handlers&) {}
+void BindPlayer(events::Handlers& handlers) {
+  BindFiring(handlers);
+  BindMouseMode(handlers);
+}
 
 }  // namespace game

@@ -6,6 +6,8 @@
 namespace game {
 
 // Fills in this subsystem's handlers.
+void BindFiring(events::Handlers& handlers);
+void BindMouseMode(events::Handlers& handlers);
 void BindPlayer(events::Handlers& handlers);
 
 }  // namespace game
