@@ -54,6 +54,8 @@ class Program {
   void Start();
   // Delivers events and ticks until the window is unloaded.
   void Run();
+  // The desktop closed the window (Alt+F4, say): everything ends as on an unload.
+  void Close() { End(); }
   bool Ended() const { return ended_; }
   std::optional<std::int64_t> NextTickDue() const { return timers_.NextDue(); }
   void DeliverDueTicks();
