@@ -1,9 +1,10 @@
 // Conversions between numbers and caption text, with the game's rounding and error rules.
 #include "scene/conversions.h"
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "scene/errors.h"
@@ -11,10 +12,14 @@
 namespace scene {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-// Checks the number's shape by hand: from_chars alone would accept "inf", "nan" and hex forms.
+// Checks the number's shape by hand: strtod alone would accept "inf", "nan" and hex forms.
 bool IsDecimalNumber(std::string_view s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -61,21 +66,29 @@ double TextToDouble(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   if (!IsDecimalNumber(text)) throw TypeMismatch();
-  if (text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range && std::abs(value) > 1) throw Overflow();
-  if (end != text.data() + text.size()) throw TypeMismatch();
+  // strtod in the C locale (the program never changes it): "." is the separator both ways.
+  const std::string number(text);
+  errno = 0;
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (errno == ERANGE && std::abs(value) > 1) throw Overflow();
   return value;
 }
 
-std::int32_t TextToLong(std::string_view text) { return RoundToLong(TextToDouble(text)); }
+std::int32_t TextToLong(std::string_view text) {
+  return RoundToLong(TextToDouble(text));
+}
 
-std::string DoubleToText(double value) { return FormatSignificant(value, 15); }
+std::string DoubleToText(double value) {
+  return FormatSignificant(value, 15);
+}
 
-std::string SingleToText(float value) { return FormatSignificant(value, 7); }
+std::string SingleToText(float value) {
+  return FormatSignificant(value, 7);
+}
 
-std::string LongToText(std::int32_t value) { return std::to_string(value); }
+std::string LongToText(std::int32_t value) {
+  return std::to_string(value);
+}
 
 std::int16_t RoundToInteger(double value) {
   const double rounded = RoundHalfEven(value);

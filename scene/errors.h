@@ -18,10 +18,18 @@ class RuntimeError : public std::runtime_error {
   int number_;
 };
 
-inline RuntimeError Overflow() { return RuntimeError(6, "Overflow"); }
-inline RuntimeError DivisionByZero() { return RuntimeError(11, "Division by zero"); }
-inline RuntimeError TypeMismatch() { return RuntimeError(13, "Type mismatch"); }
-inline RuntimeError InvalidPropertyValue() { return RuntimeError(380, "Invalid property value"); }
+inline RuntimeError Overflow() {
+  return RuntimeError(6, "Overflow");
+}
+inline RuntimeError DivisionByZero() {
+  return RuntimeError(11, "Division by zero");
+}
+inline RuntimeError TypeMismatch() {
+  return RuntimeError(13, "Type mismatch");
+}
+inline RuntimeError InvalidPropertyValue() {
+  return RuntimeError(380, "Invalid property value");
+}
 
 // Runs one statement of an ignored-error region: a run-time error skips it and nothing more.
 // Anything else (the window being unloaded, say) still unwinds.

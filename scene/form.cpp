@@ -35,7 +35,9 @@ void Form::RecordDamage(const Area& area) {
   if (!area.Empty()) damage_.push_back(area);
 }
 
-std::vector<Area> Form::TakeDamage() { return std::exchange(damage_, {}); }
+std::vector<Area> Form::TakeDamage() {
+  return std::exchange(damage_, {});
+}
 
 void Form::AttachTextMeasurer(const TextMeasurer* measurer) {
   measurer_ = measurer;

@@ -15,9 +15,15 @@ constexpr Colour RGB(int red, int green, int blue) {
   return static_cast<Colour>(red) + 256u * static_cast<Colour>(green) +
          65536u * static_cast<Colour>(blue);
 }
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Colour c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Colour c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // A rectangle of twips; right and bottom are exclusive.
 struct Area {
@@ -55,6 +61,8 @@ inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-inline bool Overlaps(const PixelRect& a, const PixelRect& b) { return !Intersect(a, b).Empty(); }
+inline bool Overlaps(const PixelRect& a, const PixelRect& b) {
+  return !Intersect(a, b).Empty();
+}
 
 }  // namespace scene

@@ -19,13 +19,27 @@ LabelLayout Text(std::string caption, Colour colour, float left, float top, floa
   return {std::move(caption), colour, left, top, width, height, Alignment::kLeft, {}, false};
 }
 
-Picture Beam() { return {"beam.gif", 12, 400}; }
-Picture Ship() { return {"ship.gif", 63, 125}; }
-Picture Enemy() { return {"enemy.gif", 91, 198}; }
-Picture Moon() { return {"moon.gif", 79, 79}; }
-Picture Nebula() { return {"nebula.jpg", 800, 600}; }
-Picture RockyPlanet() { return {"planet.gif", 436, 435}; }
-Picture GasGiant() { return {"gas_giant.gif", 307, 304}; }
+Picture Beam() {
+  return {"beam.gif", 12, 400};
+}
+Picture Ship() {
+  return {"ship.gif", 63, 125};
+}
+Picture Enemy() {
+  return {"enemy.gif", 91, 198};
+}
+Picture Moon() {
+  return {"moon.gif", 79, 79};
+}
+Picture Nebula() {
+  return {"nebula.jpg", 800, 600};
+}
+Picture RockyPlanet() {
+  return {"planet.gif", 436, 435};
+}
+Picture GasGiant() {
+  return {"gas_giant.gif", 307, 304};
+}
 
 }  // namespace
 
@@ -61,8 +75,15 @@ Form::Form()
               Text("Transparent Mode (Still Buggy)", kYellow, 0, 3360, 1335, 495)),
       Image7(*this, "Image7", Beam(), 6000, 2160, 180, 6240, false),
       Label20(*this, "Label20",
-              {"Left && Right Keys to move, Space bar to fire.", kRed, -7560, 5160, 7815, 495,
-               Alignment::kLeft, {18, true}, false}),
+              {"Left && Right Keys to move, Space bar to fire.",
+               kRed,
+               -7560,
+               5160,
+               7815,
+               495,
+               Alignment::kLeft,
+               {18, true},
+               false}),
       Line10(*this, "Line10", kBlue, 0, 480, 1320, 480, 2, true),
       Line7(*this, "Line7", kBlue, 1320, 480, 1320, 1680, 2, true),
       Line9(*this, "Line9", kBlue, 0, 5160, 1320, 5160, 2, true),
@@ -108,16 +129,16 @@ Form::Form()
       Shape4(*this, "Shape4", RGB(224, 224, 224), 9240, 960, kStar, kStar),
       Shape2(*this, "Shape2", kGrey, 11880, 1440, kStar, kStar),
       Image4(*this, "Image4", GasGiant(), 9120, 7200, 420, 420, true),
-      layout_{&Timer24,  &Timer23, &Timer22, &Timer21, &Timer20, &Timer19, &Timer18,
-              &Timer17,  &Timer16, &Timer15, &Timer14, &Timer13, &Timer12, &Timer11,
-              &Timer10,  &Timer9,  &Timer8,  &Timer7,  &Timer6,  &Timer5,  &Timer4,
-              &Timer3,   &Timer2,  &Timer1,  &Label23, &Label22, &Label21, &Image7,
-              &Label20,  &Line10,  &Line7,   &Line9,   &Line6,   &Label19, &Label18,
-              &Label17,  &Label16, &Label15, &Label14, &Label13, &Label12, &Label10,
-              &Label9,   &Label8,  &Label5,  &Label4,  &Label3,  &MediaPlayer2,
-              &Label2,   &Label1,  &MediaPlayer1,      &Line3,   &Line8,   &Image1,
-              &Image2,   &Label11, &Image6,  &Image5,  &Image3,  &Label7,  &Label6,
-              &Line5,    &Line4,   &Line2,   &Shape9,  &Shape8,  &Shape7,  &Shape6,
-              &Shape5,   &Line1,   &Shape3,  &Shape4,  &Shape2,  &Image4} {}
+      layout_{&Timer24, &Timer23,      &Timer22, &Timer21, &Timer20, &Timer19,      &Timer18,
+              &Timer17, &Timer16,      &Timer15, &Timer14, &Timer13, &Timer12,      &Timer11,
+              &Timer10, &Timer9,       &Timer8,  &Timer7,  &Timer6,  &Timer5,       &Timer4,
+              &Timer3,  &Timer2,       &Timer1,  &Label23, &Label22, &Label21,      &Image7,
+              &Label20, &Line10,       &Line7,   &Line9,   &Line6,   &Label19,      &Label18,
+              &Label17, &Label16,      &Label15, &Label14, &Label13, &Label12,      &Label10,
+              &Label9,  &Label8,       &Label5,  &Label4,  &Label3,  &MediaPlayer2, &Label2,
+              &Label1,  &MediaPlayer1, &Line3,   &Line8,   &Image1,  &Image2,       &Label11,
+              &Image6,  &Image5,       &Image3,  &Label7,  &Label6,  &Line5,        &Line4,
+              &Line2,   &Shape9,       &Shape8,  &Shape7,  &Shape6,  &Shape5,       &Line1,
+              &Shape3,  &Shape4,       &Shape2,  &Image4} {}
 
 }  // namespace scene

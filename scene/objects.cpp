@@ -70,7 +70,9 @@ void Label::SetTop(float top) {
   if (Assign(top_, top)) Touched(before);
 }
 
-void Label::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawLabel(*this, clip); }
+void Label::DrawOn(Canvas& canvas, const PixelRect& clip) const {
+  canvas.DrawLabel(*this, clip);
+}
 
 Image::Image(Form& form, const char* name, Picture picture, float left, float top, float width,
              float height, bool visible)
@@ -103,7 +105,9 @@ void Image::SetHeight(float height) {
   if (Assign(height_, height)) Touched(before);
 }
 
-void Image::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawImage(*this, clip); }
+void Image::DrawOn(Canvas& canvas, const PixelRect& clip) const {
+  canvas.DrawImage(*this, clip);
+}
 
 Shape::Shape(Form& form, const char* name, Colour fill, float left, float top, float width,
              float height)
@@ -124,7 +128,9 @@ void Shape::SetTop(float top) {
   if (Assign(top_, top)) Touched(before);
 }
 
-void Shape::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawShape(*this, clip); }
+void Shape::DrawOn(Canvas& canvas, const PixelRect& clip) const {
+  canvas.DrawShape(*this, clip);
+}
 
 Line::Line(Form& form, const char* name, Colour colour, float x1, float y1, float x2, float y2,
            int border_width, bool visible)
@@ -141,10 +147,18 @@ void Line::SetEnd(float& end, float v) {
   if (Assign(end, v)) Touched(before);
 }
 
-void Line::SetX1(float v) { SetEnd(x1_, v); }
-void Line::SetY1(float v) { SetEnd(y1_, v); }
-void Line::SetX2(float v) { SetEnd(x2_, v); }
-void Line::SetY2(float v) { SetEnd(y2_, v); }
+void Line::SetX1(float v) {
+  SetEnd(x1_, v);
+}
+void Line::SetY1(float v) {
+  SetEnd(y1_, v);
+}
+void Line::SetX2(float v) {
+  SetEnd(x2_, v);
+}
+void Line::SetY2(float v) {
+  SetEnd(y2_, v);
+}
 
 void Line::SetBorderColor(Colour colour) {
   const Area before = Extent();
@@ -158,7 +172,9 @@ Area Line::Extent() const {
           std::max(y1_, y2_) + reach};
 }
 
-void Line::DrawOn(Canvas& canvas, const PixelRect& clip) const { canvas.DrawLine(*this, clip); }
+void Line::DrawOn(Canvas& canvas, const PixelRect& clip) const {
+  canvas.DrawLine(*this, clip);
+}
 
 void Timer::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

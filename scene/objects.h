@@ -36,7 +36,8 @@ class SceneObject {
 
 class Drawable : public SceneObject {
  public:
-  Drawable(Form& form, const char* name, bool visible) : SceneObject(form, name), visible_(visible) {}
+  Drawable(Form& form, const char* name, bool visible)
+      : SceneObject(form, name), visible_(visible) {}
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -123,7 +124,8 @@ class Image : public Drawable {
 // A filled circle with no outline: a star.
 class Shape : public Drawable {
  public:
-  Shape(Form& form, const char* name, Colour fill, float left, float top, float width, float height);
+  Shape(Form& form, const char* name, Colour fill, float left, float top, float width,
+        float height);
 
   Colour FillColor() const { return fill_; }
   float Left() const { return left_; }
