@@ -23,9 +23,13 @@ void InputQueue::MouseMove(std::int16_t button, std::int16_t shift, float x, flo
   pending_.push_back(Move{button, shift, x, y});
 }
 
-void InputQueue::MouseDown(float x, float y) { pending_.push_back(Press{x, y}); }
+void InputQueue::MouseDown(float x, float y) {
+  pending_.push_back(Press{x, y});
+}
 
-void InputQueue::MouseUp(float x, float y) { pending_.push_back(Release{x, y}); }
+void InputQueue::MouseUp(float x, float y) {
+  pending_.push_back(Release{x, y});
+}
 
 void InputQueue::Resize() {
   std::erase_if(pending_, [](const Input& i) { return std::holds_alternative<Resized>(i); });

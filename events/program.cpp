@@ -87,7 +87,9 @@ void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float 
   });
 }
 
-void Program::MouseDown(float x, float y) { pressed_ = scene::ObjectAt(form, x, y); }
+void Program::MouseDown(float x, float y) {
+  pressed_ = scene::ObjectAt(form, x, y);
+}
 
 void Program::MouseUp(float x, float y) {
   const scene::SceneObject* pressed = std::exchange(pressed_, nullptr);

@@ -14,8 +14,8 @@
 #include "events/platform.h"
 #include "events/timer_service.h"
 #include "events/window_variables.h"
-#include "scene/form.h"
 #include "scene/errors.h"
+#include "scene/form.h"
 #include "scene/random.h"
 
 namespace events {

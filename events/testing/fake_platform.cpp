@@ -21,7 +21,9 @@ void FakePlatform::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, 
       {"SetWindowPos", hwnd, {static_cast<long long>(insert_after), x, y, cx, cy, flags}});
 }
 
-void FakePlatform::sndPlaySoundA(const std::string& file, unsigned) { sounds.push_back(file); }
+void FakePlatform::sndPlaySoundA(const std::string& file, unsigned) {
+  sounds.push_back(file);
+}
 
 int FakePlatform::Open(const std::string& prompt, const std::string& title) {
   boxes.push_back({prompt, title, clock_.NowMs(), std::nullopt});
@@ -55,7 +57,9 @@ Harness::Harness(const Handlers& handlers, int width_px, int height_px)
   form.SetSizeInPixels(width_px, height_px);
 }
 
-void Harness::Start() { program.Start(); }
+void Harness::Start() {
+  program.Start();
+}
 
 void Harness::RunFor(std::int64_t ms) {
   const std::int64_t end = clock.NowMs() + ms;

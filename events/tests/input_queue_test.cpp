@@ -1,0 +1,43 @@
+// Folding of pending input: one pending KeyDown per held key, one pending mouse move.
+#include "events/input_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "events/testing/fake_platform.h"
+
+namespace events {
+namespace {
+
+std::vector<std::int16_t> keys;
+std::vector<float> moves;
+
+TEST(InputQueue, RepeatsOfAHeldKeyAndMouseMovesFoldWhileBusy) {
+  keys.clear();
+  moves.clear();
+  Handlers h;
+  h.Form_KeyDown = [](Program&, std::int16_t key, std::int16_t) { keys.push_back(key); };
+  h.Form_MouseMove = [](Program&, std::int16_t, std::int16_t, float x, float) {
+    moves.push_back(x);
+  };
+  testing::Harness harness(h);
+  harness.Start();
+
+  InputQueue queue;
+  queue.KeyDown(VK_SPACE, 0, false);
+  queue.KeyDown(VK_SPACE, 0, true);
+  queue.KeyDown(VK_SPACE, 0, true);
+  queue.MouseMove(0, 0, 11900, 1460);
+  queue.KeyDown(VK_LEFT, 0, true);
+  queue.MouseMove(0, 0, 11910, 1460);
+  queue.KeyDown(VK_SPACE, 0, false);  // a fresh press is never folded
+  queue.DeliverTo(harness.program);
+
+  EXPECT_EQ(keys, (std::vector<std::int16_t>{VK_SPACE, VK_LEFT, VK_SPACE}));
+  EXPECT_EQ(moves, (std::vector<float>{11910}));
+  EXPECT_TRUE(queue.Empty());
+}
+
+}  // namespace
+}  // namespace events
