@@ -1,8 +1,38 @@
-// (to come)
+// Mouse mode (the ship follows the pointer while Timer23 runs) and the pointer readout.
+#include "game/player/mouse_mode.h"
+
+#include "game/options/menu_switch.h"
 #include "game/player/player.h"
+#include "scene/conversions.h"
 
 namespace game {
 
-void BindMouseMode(events::Handlers&) {}
+void Label22_Click(events::Program& program) {
+  scene::Form& form = program.form;
+  Toggle(
+      form.Label22, "Enable Mouse Mode", "Disable Mouse Mode",
+      [&] { form.Timer23.SetEnabled(true); }, [&] { form.Timer23.SetEnabled(false); });
+}
+
+void Timer23_Timer(events::Program& program) {
+  events::POINT& cursor = program.vars.CursorPos;
+  program.user32.GetCursorPos(cursor);
+  // 14.3, not the 15 twips of a pixel, and the screen position, not the window's: the ship
+  // trails the pointer a little more the further right it is. Kept as the game has always had it.
+  program.form.Image1.SetLeft(static_cast<float>(cursor.x * 14.3));
+}
+
+void Form_MouseMove(events::Program& program, std::int16_t, std::int16_t, float, float) {
+  events::POINT& cursor = program.vars.CursorPos;
+  program.user32.GetCursorPos(cursor);
+  program.form.Label23.SetCaption("X: " + scene::LongToText(cursor.x) +
+                                  "   Y: " + scene::LongToText(cursor.y));
+}
+
+void BindMouseMode(events::Handlers& handlers) {
+  handlers.Label22_Click = Label22_Click;
+  handlers.Timer23_Timer = Timer23_Timer;
+  handlers.Form_MouseMove = Form_MouseMove;
+}
 
 }  // namespace game

@@ -1,0 +1,36 @@
+// Music on and off ("Turn Music Off" / "Turn Music On"), effects on and off ("Turn Effects
+// Off" / "Turn Effects On").
+#include "game/options/sound.h"
+
+#include "game/options/menu_switch.h"
+#include "scene/errors.h"
+
+namespace game {
+
+void Label3_Click(events::Program& program) {
+  scene::MediaPlayer& music = program.form.MediaPlayer2;
+  // Every error is ignored here, statement by statement: the caption changes even when the
+  // player call fails.
+  scene::ResumeNext([&] {
+    Toggle(
+        program.form.Label3, "Turn Music Off", "Turn Music On",
+        [&] { scene::ResumeNext([&] { music.Stop(); }); },
+        [&] { scene::ResumeNext([&] { music.Play(); }); });
+  });
+}
+
+void Label9_Click(events::Program& program) {
+  events::WindowVariables& vars = program.vars;
+  Toggle(
+      program.form.Label9, "Turn Effects Off", "Turn Effects On",
+      [&] {
+        vars.HitSoundFile = "";
+        vars.ShotSoundFile = "";
+      },
+      [&] {
+        vars.HitSoundFile = "bm.zunt";
+        vars.ShotSoundFile = "zp.zunt";
+      });
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+// In mouse mode the ship's left edge goes to 14.3 times the pointer's screen x, unclamped;
+// the readout shows the pointer's screen position in both modes.
+#include <gtest/gtest.h>
+
+#include "events/testing/fake_platform.h"
+#include "game/player/player.h"
+#include "scene/hit_test.h"
+
+namespace game {
+namespace {
+
+class MouseMode : public ::testing::Test {
+ protected:
+  MouseMode() : h(Bound()) { h.Start(); }
+
+  static events::Handlers Bound() {
+    events::Handlers handlers;
+    BindMouseMode(handlers);
+    return handlers;
+  }
+
+  void ClickMouseModeSwitch() {
+    const scene::Label& label = h.form.Label22;
+    const float x = label.Left() + label.Width() / 2;
+    const float y = label.Top() + label.Height() / 2;
+    h.program.MouseDown(x, y);
+    h.program.MouseUp(x, y);
+  }
+
+  events::testing::Harness h;
+};
+
+TEST_F(MouseMode, TheShipFollowsThePointersScreenX) {
+  const struct {
+    std::int32_t x;
+    float left;
+  } cases[] = {{0, 0}, {100, 1430}, {1000, 14300}, {-20, -286}, {2000, 28600}};
+  ClickMouseModeSwitch();
+  const float top = h.form.Image1.Top();
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    h.platform.cursor = {c.x, 333};
+    h.RunFor(15);
+
+    EXPECT_FLOAT_EQ(h.form.Image1.Left(), c.left);
+    EXPECT_EQ(h.program.vars.CursorPos.x, c.x);
+    EXPECT_EQ(h.form.Image1.Top(), top);
+  }
+}
+
+TEST_F(MouseMode, SwitchedOffTheShipStaysPut) {
+  ClickMouseModeSwitch();
+  ClickMouseModeSwitch();
+  const float left = h.form.Image1.Left();
+
+  h.platform.cursor = {100, 0};
+  h.RunFor(100);
+
+  EXPECT_EQ(h.form.Label22.Caption(), "Enable Mouse Mode");
+  EXPECT_EQ(h.form.Image1.Left(), left);
+}
+
+TEST_F(MouseMode, TheReadoutShowsTheScreenPositionNotTheWindowOne) {
+  const struct {
+    events::POINT cursor;
+    const char* text;
+  } cases[] = {
+      {{0, 0}, "X: 0   Y: 0"}, {{1000, 700}, "X: 1000   Y: 700"}, {{-20, -5}, "X: -20   Y: -5"}};
+  // A spot of bare window, far from where the pointer is said to be on the screen.
+  const float x = 14000, y = 6000;
+  ASSERT_EQ(scene::ObjectAt(h.form, x, y), nullptr);
+
+  for (const auto& c : cases) {
+    h.platform.cursor = c.cursor;
+    h.program.MouseMove(0, 0, x, y);
+
+    EXPECT_EQ(h.form.Label23.Caption(), c.text);
+    EXPECT_EQ(h.program.vars.CursorPos.y, c.cursor.y);
+  }
+}
+
+}  // namespace
+}  // namespace game
