@@ -1,0 +1,62 @@
+// The eight stars: each timer drives its own star at its own speed; a star out of the window
+// re-enters at random above the top edge.
+#include "game/backdrop/stars.h"
+
+#include <gtest/gtest.h>
+
+#include "events/testing/fake_platform.h"
+#include "game/backdrop/backdrop.h"
+
+namespace game {
+namespace {
+
+events::Handlers Backdrop() {
+  events::Handlers handlers;
+  BindBackdrop(handlers);
+  return handlers;
+}
+
+TEST(Stars, TenTicksMoveEachStarByItsOwnStepAndKeepItsColumn) {
+  struct Row {
+    const char* name;
+    scene::Shape scene::Form::*star;
+    float left, top;
+  };
+  const Row rows[] = {
+      {"Shape2", &scene::Form::Shape2, 11880, 2190},  {"Shape3", &scene::Form::Shape3, 5640, 5320},
+      {"Shape4", &scene::Form::Shape4, 9240, 2210},   {"Shape5", &scene::Form::Shape5, 14280, 5340},
+      {"Shape9", &scene::Form::Shape9, 3720, 9080},   {"Shape8", &scene::Form::Shape8, 1200, 7650},
+      {"Shape7", &scene::Form::Shape7, 14040, 10660}, {"Shape6", &scene::Form::Shape6, 7920, 6850},
+  };
+  events::testing::Harness h(Backdrop());
+  h.Start();
+
+  h.RunFor(1000);
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ((h.form.*row.star).Top(), row.top);
+    EXPECT_EQ((h.form.*row.star).Left(), row.left);
+  }
+}
+
+TEST(Stars, AStarLeftBelowAShrunkWindowReentersAcrossItsNewWidth) {
+  events::testing::Harness h;
+  h.Start();
+  h.form.SetSizeInPixels(800, 500);  // 12000 x 7500 twips; Shape9 stands at 7080
+  h.form.Shape9.SetTop(7600);
+  scene::Random expected;
+
+  Timer7_Timer(h.program);
+
+  const double r1 = expected.Next(), r2 = expected.Next();
+  EXPECT_EQ(h.form.Shape9.Left(), static_cast<float>(r1 * 12000));
+  EXPECT_EQ(h.form.Shape9.Top(), static_cast<float>(r2 * -2000));
+
+  Timer7_Timer(h.program);  // back in the band, it falls from there
+
+  EXPECT_EQ(h.form.Shape9.Top(), static_cast<float>(static_cast<float>(r2 * -2000) + 200.0));
+}
+
+}  // namespace
+}  // namespace game
