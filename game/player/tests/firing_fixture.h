@@ -1,0 +1,38 @@
+// A program with only the keyboard and beam handlers, the ship stood on the bottom edge.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "events/testing/fake_platform.h"
+#include "game/player/player.h"
+
+namespace game {
+
+inline events::Handlers FiringHandlers() {
+  events::Handlers handlers;
+  BindFiring(handlers);
+  return handlers;
+}
+
+class FiringTest : public ::testing::Test {
+ protected:
+  explicit FiringTest(int width_px = 1024) : h(FiringHandlers(), width_px, 768) {
+    h.Start();
+    form.Image1.SetTop(form.Height() - form.Image1.Height());
+  }
+
+  // One key-down event with exactly these keys held; the event's own key code is arbitrary.
+  void Press(std::initializer_list<int> keys) {
+    h.platform.held.clear();
+    for (const int key : keys) h.platform.held[key] = true;
+    h.program.KeyDown('A', 0);
+  }
+  void Fire() { Press({events::VK_SPACE}); }
+
+  events::testing::Harness h;
+  scene::Form& form = h.form;
+};
+
+}  // namespace game
