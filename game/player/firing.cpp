@@ -29,36 +29,39 @@ void AddToCaption(scene::Label& label, double amount) {
   label.SetCaption(scene::DoubleToText(scene::TextToDouble(label.Caption()) + amount));
 }
 
-// Each step is skipped on its own if it fails, as in the rest of the shot.
+// After its first step, each step of a shot is skipped on its own if it fails.
 void Miss(events::Program& program) {
   scene::Form& form = program.form;
-  scene::ResumeEach(
-      [&] { AddToCaption(form.Label18, 1); },
-      // A score below -25 ends the game inside this write: the unload unwinds past the rest.
-      [&] { AddToCaption(form.Label1, -1); }, [&] { form.Image7.SetTop(1); },
-      [&] {
-        form.Image7.SetHeight(
-            static_cast<float>(static_cast<double>(form.Height()) - form.Image1.Height() + 300));
-      });
+  scene::ResumeNext([&] { AddToCaption(form.Label18, 1); });
+  // A score below -25 ends the game inside this write: the unload unwinds past the rest.
+  scene::ResumeNext([&] { AddToCaption(form.Label1, -1); });
+  scene::ResumeNext([&] { form.Image7.SetTop(1); });
+  scene::ResumeNext([&] {
+    form.Image7.SetHeight(
+        static_cast<float>(static_cast<double>(form.Height()) - form.Image1.Height() + 300));
+  });
 }
 
 void Hit(events::Program& program) {
   scene::Form& form = program.form;
   scene::Image& enemy = form.Image2;
   scene::Image& beam = form.Image7;
-  scene::ResumeEach(
-      [&] { PlayEffect(program, program.vars.HitSoundFile); },
-      [&] {
-        beam.SetTop(static_cast<float>(static_cast<double>(enemy.Top()) + enemy.Height() - 500));
-      },
-      // Negative once the enemy has fallen past the ship: refused, so the beam keeps its old
-      // height under its new Top.
-      [&] {
-        beam.SetHeight(static_cast<float>(static_cast<double>(form.Image1.Top()) - enemy.Top() -
-                                          enemy.Height() + 500));
-      },
-      [&] { AddToCaption(form.Label1, 10); }, [&] { AddToCaption(form.Label17, 1); },
-      [&] { enemy.SetLeft(ReturnedEnemyLeft(program.random.Next(), form.Width(), enemy.Width())); },
+  scene::ResumeNext([&] { PlayEffect(program, program.vars.HitSoundFile); });
+  scene::ResumeNext([&] {
+    beam.SetTop(static_cast<float>(static_cast<double>(enemy.Top()) + enemy.Height() - 500));
+  });
+  // Negative once the enemy has fallen past the ship: refused, so the beam keeps its old height
+  // under its new Top.
+  scene::ResumeNext([&] {
+    beam.SetHeight(static_cast<float>(static_cast<double>(form.Image1.Top()) - enemy.Top() -
+                                      enemy.Height() + 500));
+  });
+  scene::ResumeNext([&] { AddToCaption(form.Label1, 10); });
+  scene::ResumeNext([&] { AddToCaption(form.Label17, 1); });
+  scene::ResumeNext([&] {
+    enemy.SetLeft(ReturnedEnemyLeft(program.random.Next(), form.Width(), enemy.Width()));
+  });
+  scene::ResumeNext(
       [&] { enemy.SetTop(static_cast<float>(0.0 - enemy.Height() - enemy.Height())); });
 }
 
@@ -72,16 +75,19 @@ void FireShot(events::Program& program) {
   const float quarter = static_cast<float>(static_cast<double>(beam.Width()) / 2 / 2);
   std::int32_t column = 0;
   std::int32_t enemy_right = 0;
-  scene::ResumeEach(
-      [&] { PlayEffect(program, program.vars.ShotSoundFile); },
-      [&] { column = scene::RoundToLong(static_cast<double>(ship.Left()) + ship.Width() - 400); },
-      [&] { form.Line1.SetY2(1); }, [&] { form.Line1.SetY1(ship.Top()); },
-      [&] { form.Line1.SetX1(static_cast<float>(column)); },
-      [&] { form.Line1.SetX2(static_cast<float>(column)); },
-      [&] { beam.SetLeft(static_cast<float>(column - static_cast<double>(quarter) - 50)); },
-      [&] { beam.SetVisible(true); },
-      [&] { enemy_right = scene::RoundToLong(static_cast<double>(enemy.Left()) + enemy.Width()); },
-      [&] { AddToCaption(form.Label19, 1); });
+  scene::ResumeNext([&] { PlayEffect(program, program.vars.ShotSoundFile); });
+  scene::ResumeNext(
+      [&] { column = scene::RoundToLong(static_cast<double>(ship.Left()) + ship.Width() - 400); });
+  scene::ResumeNext([&] { form.Line1.SetY2(1); });
+  scene::ResumeNext([&] { form.Line1.SetY1(ship.Top()); });
+  scene::ResumeNext([&] { form.Line1.SetX1(static_cast<float>(column)); });
+  scene::ResumeNext([&] { form.Line1.SetX2(static_cast<float>(column)); });
+  scene::ResumeNext(
+      [&] { beam.SetLeft(static_cast<float>(column - static_cast<double>(quarter) - 50)); });
+  scene::ResumeNext([&] { beam.SetVisible(true); });
+  scene::ResumeNext(
+      [&] { enemy_right = scene::RoundToLong(static_cast<double>(enemy.Left()) + enemy.Width()); });
+  scene::ResumeNext([&] { AddToCaption(form.Label19, 1); });
   // The column is read back from the shot line.
   const float x1 = form.Line1.X1();
   if (x1 < enemy.Left() || x1 > enemy_right) {
