@@ -1,0 +1,133 @@
+// Waiting, event translation and folding, and the window events of the desktop.
+#include "platform/event_loop.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "events/program.h"
+#include "platform/key_codes.h"
+
+namespace platform {
+namespace {
+
+constexpr int kBatch = 64;
+
+float Twips(int pixels) {
+  return static_cast<float>(pixels * scene::kTwipsPerPixel);
+}
+
+std::int16_t ButtonMask(Uint32 state) {
+  std::int16_t mask = 0;
+  if (state & SDL_BUTTON_LMASK) mask |= 1;
+  if (state & SDL_BUTTON_RMASK) mask |= 2;
+  if (state & SDL_BUTTON_MMASK) mask |= 4;
+  return mask;
+}
+
+}  // namespace
+
+void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) {
+  std::optional<std::int64_t> wake = deadline_ms;
+  if (presenter_.Pending()) {
+    wake = std::min(wake.value_or(LLONG_MAX), presenter_.NextFrameAt());
+  }
+  int timeout = -1;
+  if (wake)
+    timeout = static_cast<int>(std::clamp<std::int64_t>(*wake - clock_.NowMs(), 0, INT_MAX));
+
+  SDL_Event events[kBatch];
+  if (SDL_WaitEventTimeout(&events[0], timeout)) {
+    Translate(events[0], program);
+    // The rest already queued, without pumping the window system once per event.
+    int n = 0;
+    while ((n = SDL_PeepEvents(events, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+      for (int i = 0; i < n; ++i) Translate(events[i], program);
+    }
+  }
+  queue_.DeliverTo(program);
+}
+
+void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
+  switch (event.type) {
+    case SDL_QUIT:
+      program.Close();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID == window_.Id()) WindowEvent(event.window, program);
+      break;
+    case SDL_KEYDOWN:
+      if (boxes_.AnyOpen()) {
+        boxes_.KeyDown(event.key.keysym.sym, event.key.repeat != 0);
+      } else {
+        queue_.KeyDown(VirtualKey(event.key.keysym.sym), ShiftState(event.key.keysym.mod),
+                       event.key.repeat != 0);
+      }
+      break;
+    case SDL_KEYUP:
+      boxes_.KeyUp(event.key.keysym.sym);
+      break;
+    case SDL_MOUSEMOTION:
+      if (!boxes_.AnyOpen()) {
+        queue_.MouseMove(ButtonMask(event.motion.state), ShiftState(SDL_GetModState()),
+                         Twips(event.motion.x), Twips(event.motion.y));
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (boxes_.AnyOpen()) {
+        boxes_.ButtonDown(event.button.x, event.button.y);
+      } else {
+        queue_.MouseDown(Twips(event.button.x), Twips(event.button.y));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (boxes_.AnyOpen()) {
+        boxes_.ButtonUp(event.button.x, event.button.y);
+      } else {
+        queue_.MouseUp(Twips(event.button.x), Twips(event.button.y));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& program) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      program.Close();
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+      presenter_.RedrawAll();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SizeChanged(event.data1, event.data2);
+      queue_.Resize();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      // The game's own minimize already ran Form_Resize inside its write.
+      if (window_.Minimized()) queue_.Resize();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (window_.Restored()) {
+        window_.AwaitExposure();
+        int w = 0, h = 0;
+        window_.Size(w, h);
+        SizeChanged(w, h);
+        queue_.Resize();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void EventLoop::SizeChanged(int w, int h) {
+  form_.SetSizeInPixels(w, h);
+  boxes_.SetWindowSize(w, h);
+  presenter_.RedrawAll();
+}
+
+}  // namespace platform

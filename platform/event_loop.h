@@ -1,0 +1,39 @@
+// The event loop on SDL: waits for input, the next timer tick or the next allowed frame,
+// translates SDL's events for the program (or for an open message box) and presents frames.
+#pragma once
+
+#include <SDL.h>
+
+#include "events/clock.h"
+#include "events/input_queue.h"
+#include "events/platform.h"
+#include "platform/message_boxes.h"
+#include "platform/presenter.h"
+#include "platform/window.h"
+#include "scene/form.h"
+
+namespace platform {
+
+class EventLoop : public events::EventLoop {
+ public:
+  EventLoop(Window& window, scene::Form& form, Presenter& presenter, MessageBoxes& boxes,
+            const events::Clock& clock)
+      : window_(window), form_(form), presenter_(presenter), boxes_(boxes), clock_(clock) {}
+
+  void WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) override;
+  void Present() override { presenter_.Present(clock_.NowMs()); }
+
+ private:
+  void Translate(const SDL_Event& event, events::Program& program);
+  void WindowEvent(const SDL_WindowEvent& event, events::Program& program);
+  void SizeChanged(int w, int h);
+
+  Window& window_;
+  scene::Form& form_;
+  Presenter& presenter_;
+  MessageBoxes& boxes_;
+  const events::Clock& clock_;
+  events::InputQueue queue_;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The label faces: a free sans-serif standing in for "MS Sans Serif", opened on first use,
+// and the text measurer the scene sizes AutoSize labels with.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "scene/services.h"
+
+namespace platform {
+
+class Fonts : public scene::TextMeasurer {
+ public:
+  Fonts() = default;
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+  ~Fonts() override;
+
+  // The face for a scene font, or nullptr (with one warning) when no face file is installed.
+  TTF_Font* Face(const scene::Font& font) const;
+  // Distance from one line's top to the next's, in pixels.
+  int LineHeight(const scene::Font& font) const;
+  int TextWidth(const scene::Font& font, std::string_view text) const;
+
+  scene::TextSize Measure(const std::string& caption, const scene::Font& font) const override;
+
+ private:
+  mutable std::vector<std::pair<scene::Font, TTF_Font*>> open_;
+  mutable bool warned_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+// Layout, look and input of the in-window message boxes.
+#include "platform/message_boxes.h"
+
+#include <algorithm>
+
+#include "platform/caption_layout.h"
+#include "platform/pixels.h"
+
+namespace platform {
+namespace {
+
+constexpr scene::Font kTextFont{8, false};
+constexpr scene::Font kTitleFont{8, true};
+constexpr int kPadding = 12;
+constexpr int kTitleHeight = 18;
+constexpr int kMaxTextWidth = 360;
+constexpr int kMinWidth = 160;
+constexpr int kButtonW = 75, kButtonH = 23;
+
+constexpr scene::Colour kFace = scene::RGB(212, 208, 200);
+constexpr scene::Colour kLight = scene::RGB(255, 255, 255);
+constexpr scene::Colour kShadow = scene::RGB(128, 128, 128);
+constexpr scene::Colour kDark = scene::RGB(64, 64, 64);
+constexpr scene::Colour kTitleBar = scene::RGB(10, 36, 106);
+constexpr scene::Colour kText = scene::RGB(0, 0, 0);
+
+bool Inside(const scene::PixelRect& r, int x, int y) {
+  return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+}
+
+void Fill(SDL_Surface* s, int x, int y, int w, int h, scene::Colour c) {
+  const SDL_Rect rect{x, y, w, h};
+  SDL_FillRect(s, &rect, MapColour(s, c));
+}
+
+// A raised 3-D edge: light on the top and left, shadow and dark on the bottom and right.
+void Bevel(SDL_Surface* s, int x, int y, int w, int h) {
+  Fill(s, x, y, w, h, kDark);
+  Fill(s, x, y, w - 1, h - 1, kLight);
+  Fill(s, x + 1, y + 1, w - 2, h - 2, kShadow);
+  Fill(s, x + 1, y + 1, w - 3, h - 3, kFace);
+}
+
+void Text(SDL_Surface* s, TTF_Font* face, const std::string& text, int x, int y,
+          scene::Colour colour) {
+  if (!face || text.empty()) return;
+  SurfacePtr rendered(TTF_RenderUTF8_Blended(face, text.c_str(), ToSdlColour(colour)));
+  if (!rendered) return;
+  SDL_Rect at{x, y, rendered->w, rendered->h};
+  SDL_BlitSurface(rendered.get(), nullptr, s, &at);
+}
+
+}  // namespace
+
+int MessageBoxes::Open(const std::string& prompt, const std::string& title) {
+  Box& box = open_.emplace_back();
+  box.id = next_id_++;
+  box.look = Render(prompt, title, box);
+  invalidate_(box.frame);
+  return box.id;
+}
+
+bool MessageBoxes::IsOpen(int box) const {
+  return std::any_of(open_.begin(), open_.end(), [box](const Box& b) { return b.id == box; });
+}
+
+void MessageBoxes::SetWindowSize(int w, int h) {
+  window_w_ = w;
+  window_h_ = h;
+}
+
+SurfacePtr MessageBoxes::Render(const std::string& prompt, const std::string& title,
+                                Box& box) const {
+  const int line_height = fonts_.LineHeight(kTextFont);
+  const auto lines = WrapLines(prompt, kMaxTextWidth, [&](std::string_view line) {
+    return fonts_.TextWidth(kTextFont, line);
+  });
+  int text_w = 0;
+  for (const std::string& line : lines)
+    text_w = std::max(text_w, fonts_.TextWidth(kTextFont, line));
+  const int title_w = fonts_.TextWidth(kTitleFont, title) + 2 * kPadding;
+  const int w = std::max({text_w + 2 * kPadding, title_w, kMinWidth});
+  const int text_h = static_cast<int>(lines.size()) * line_height;
+  const int h = kTitleHeight + kPadding + text_h + kPadding + kButtonH + kPadding;
+  box.frame = {(window_w_ - w) / 2, (window_h_ - h) / 2, w, h};
+  const int button_x = (w - kButtonW) / 2, button_y = h - kPadding - kButtonH;
+  box.button = {box.frame.x + button_x, box.frame.y + button_y, kButtonW, kButtonH};
+
+  SurfacePtr look(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!look) return nullptr;
+  SDL_Surface* s = look.get();
+  Bevel(s, 0, 0, w, h);
+  Fill(s, 3, 3, w - 6, kTitleHeight, kTitleBar);
+  Text(s, fonts_.Face(kTitleFont), title, 3 + 4, 3 + 2, kLight);
+  int y = kTitleHeight + kPadding;
+  for (const std::string& line : lines) {
+    Text(s, fonts_.Face(kTextFont), line, kPadding, y, kText);
+    y += line_height;
+  }
+  // The default button wears a black outline.
+  Fill(s, button_x - 1, button_y - 1, kButtonW + 2, kButtonH + 2, kText);
+  Bevel(s, button_x, button_y, kButtonW, kButtonH);
+  const int ok_w = fonts_.TextWidth(kTextFont, "OK");
+  Text(s, fonts_.Face(kTextFont), "OK", button_x + (kButtonW - ok_w) / 2,
+       button_y + (kButtonH - line_height) / 2, kText);
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return look;
+}
+
+void MessageBoxes::CloseTop() {
+  const scene::PixelRect frame = open_.back().frame;
+  open_.pop_back();
+  invalidate_(frame);
+}
+
+void MessageBoxes::KeyDown(SDL_Keycode key, bool repeat) {
+  if (open_.empty() || repeat) return;
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+    CloseTop();
+  } else if (key == SDLK_SPACE) {
+    open_.back().space_pressed = true;
+  }
+}
+
+void MessageBoxes::KeyUp(SDL_Keycode key) {
+  if (open_.empty() || key != SDLK_SPACE || !open_.back().space_pressed) return;
+  CloseTop();
+}
+
+void MessageBoxes::ButtonDown(int x, int y) {
+  if (!open_.empty()) open_.back().mouse_pressed = Inside(open_.back().button, x, y);
+}
+
+void MessageBoxes::ButtonUp(int x, int y) {
+  if (open_.empty()) return;
+  Box& top = open_.back();
+  const bool click = top.mouse_pressed && Inside(top.button, x, y);
+  top.mouse_pressed = false;
+  if (click) CloseTop();
+}
+
+void MessageBoxes::DrawOver(SDL_Surface* target, const scene::PixelRect& area) const {
+  const SDL_Rect clip = ToSdl(area);
+  SDL_SetClipRect(target, &clip);
+  for (const Box& box : open_) {
+    if (!box.look || !scene::Overlaps(box.frame, area)) continue;
+    SDL_Rect at = ToSdl(box.frame);
+    SDL_BlitSurface(box.look.get(), nullptr, target, &at);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// The modal message box, drawn by the game inside its own window so that timers go on while
+// it is open: a title bar, the wrapped message and one OK button. Boxes nest; the last
+// opened lies on top and takes the keys and clicks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "events/platform.h"
+#include "platform/fonts.h"
+#include "platform/surface.h"
+#include "scene/geometry.h"
+
+namespace platform {
+
+class MessageBoxes : public events::Dialogs {
+ public:
+  // invalidate is told every area whose look a box changed (opened there, or gone).
+  MessageBoxes(const Fonts& fonts, std::function<void(const scene::PixelRect&)> invalidate)
+      : fonts_(fonts), invalidate_(std::move(invalidate)) {}
+
+  int Open(const std::string& prompt, const std::string& title) override;
+  bool IsOpen(int box) const override;
+  bool AnyOpen() const { return !open_.empty(); }
+  // Boxes open centred in a window of this size.
+  void SetWindowSize(int w, int h);
+
+  // Input for the top box. Enter closes it at once; Space and the mouse close it on release,
+  // as a pressed button does; held-key repeats do nothing.
+  void KeyDown(SDL_Keycode key, bool repeat);
+  void KeyUp(SDL_Keycode key);
+  void ButtonDown(int x, int y);
+  void ButtonUp(int x, int y);
+
+  // Draws the part of every open box that lies in area, the bottom box first.
+  void DrawOver(SDL_Surface* target, const scene::PixelRect& area) const;
+
+ private:
+  struct Box {
+    int id;
+    scene::PixelRect frame;   // in the window
+    scene::PixelRect button;  // in the window
+    SurfacePtr look;
+    bool space_pressed = false;
+    bool mouse_pressed = false;
+  };
+  SurfacePtr Render(const std::string& prompt, const std::string& title, Box& box) const;
+  void CloseTop();
+
+  const Fonts& fonts_;
+  std::function<void(const scene::PixelRect&)> invalidate_;
+  std::vector<Box> open_;
+  int next_id_ = 0;
+  int window_w_ = 0, window_h_ = 0;
+};
+
+}  // namespace platform

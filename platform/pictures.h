@@ -1,0 +1,36 @@
+// The game's pictures, loaded from the assets folder on first use, with each image's
+// stretched copy kept until its size changes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+#include "scene/objects.h"
+
+namespace platform {
+
+class Pictures {
+ public:
+  explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
+
+  // The picture at its own size, its transparent colour turned into alpha; nullptr (and one
+  // warning) when the file is missing or unreadable.
+  SDL_Surface* Original(const std::string& file);
+  // The image's picture stretched to w x h pixels; made once per size.
+  SDL_Surface* Stretched(const scene::Image& image, int w, int h);
+
+ private:
+  struct Stretch {
+    const scene::Image* image;
+    int w, h;
+    SurfacePtr surface;
+  };
+
+  std::string folder_;
+  std::map<std::string, SurfacePtr> originals_;  // a failed load is kept as nullptr
+  std::vector<Stretch> stretched_;
+};
+
+}  // namespace platform

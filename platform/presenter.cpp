@@ -1,0 +1,99 @@
+// Frame composition onto the window surface, the refresh cap and PaintPicture.
+#include "platform/presenter.h"
+
+#include <utility>
+
+#include "platform/pixels.h"
+#include "scene/drawing.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+
+std::int64_t FrameMs(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  int hz = kFallbackRefreshHz;
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+  return (1000 + hz - 1) / hz;  // rounded up: never faster than the display
+}
+
+scene::Area ToTwips(const scene::PixelRect& r) {
+  const float t = static_cast<float>(scene::kTwipsPerPixel);
+  return {r.x * t, r.y * t, (r.x + r.w) * t, (r.y + r.h) * t};
+}
+
+}  // namespace
+
+Presenter::Presenter(Window& window, scene::Form& form, Pictures& pictures, CaptionCache& captions)
+    : window_(window),
+      form_(form),
+      pictures_(pictures),
+      canvas_(pictures, captions),
+      frame_ms_(FrameMs(window.Handle())) {}
+
+bool Presenter::Pending() const {
+  return redraw_all_ || form_.HasDamage() || !invalidated_.empty();
+}
+
+void Presenter::Present(std::int64_t now_ms) {
+  if (!Pending() || now_ms < next_frame_at_) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.Handle());
+  if (!surface) return;
+  Push(DrawPending(surface));
+  next_frame_at_ = now_ms + frame_ms_;
+}
+
+std::vector<scene::PixelRect> Presenter::DrawPending(SDL_Surface* surface) {
+  canvas_.SetTarget(surface);
+  const scene::PixelRect whole{0, 0, surface->w, surface->h};
+  std::vector<scene::Area> damage = form_.TakeDamage();
+  for (const scene::PixelRect& area : invalidated_) damage.push_back(ToTwips(area));
+  invalidated_.clear();
+  std::vector<scene::PixelRect> rects;
+  if (redraw_all_) {
+    rects = {whole};
+    redraw_all_ = false;
+  } else {
+    rects = scene::CoalesceDamage(damage, whole);
+  }
+  scene::RedrawAreas(form_, canvas_, rects);
+  for (const scene::PixelRect& rect : rects) DrawBoxes(surface, rect);
+  return rects;
+}
+
+void Presenter::DrawBoxes(SDL_Surface* surface, const scene::PixelRect& area) const {
+  if (boxes_) boxes_->DrawOver(surface, area);
+}
+
+void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
+  if (rects.empty()) return;
+  std::vector<SDL_Rect> sdl_rects;
+  sdl_rects.reserve(rects.size());
+  for (const scene::PixelRect& rect : rects) sdl_rects.push_back(ToSdl(rect));
+  SDL_UpdateWindowSurfaceRects(window_.Handle(), sdl_rects.data(),
+                               static_cast<int>(sdl_rects.size()));
+  if (first_frame_) std::exchange(first_frame_, nullptr)();
+}
+
+void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.Handle());
+  if (!surface) return;
+  // What was pending happened before the painting, so it is drawn beneath it now.
+  std::vector<scene::PixelRect> rects = DrawPending(surface);
+  if (SDL_Surface* source = pictures_.Original(picture.file)) {
+    const scene::PixelRect at{ToPixel(x), ToPixel(y), source->w, source->h};
+    const scene::PixelRect area = scene::Intersect(at, {0, 0, surface->w, surface->h});
+    if (!area.Empty()) {
+      SDL_SetClipRect(surface, nullptr);
+      SDL_Rect dst = ToSdl(at);
+      SDL_BlitSurface(source, nullptr, surface, &dst);
+      scene::DrawObjects(form_, canvas_, area);
+      DrawBoxes(surface, area);
+      rects.push_back(area);
+    }
+  }
+  Push(rects);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// Brings the window up to date: the window's own software framebuffer is the retained
+// surface, and each frame redraws and pushes only the damaged rectangles, at most once per
+// display refresh. Also paints the background picture for the scene.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/message_boxes.h"
+#include "platform/surface_canvas.h"
+#include "platform/window.h"
+#include "scene/form.h"
+
+namespace platform {
+
+class Presenter : public scene::Painter {
+ public:
+  Presenter(Window& window, scene::Form& form, Pictures& pictures, CaptionCache& captions);
+
+  // Message boxes lie on top of everything the scene draws.
+  void SetBoxes(const MessageBoxes* boxes) { boxes_ = boxes; }
+
+  // The whole window is cleared to black and drawn again on the next frame; the painted
+  // picture is gone (shown, uncovered, resized).
+  void RedrawAll() { redraw_all_ = true; }
+  // Something drawn over the scene changed there (a message box opened or closed).
+  void Invalidate(const scene::PixelRect& area) { invalidated_.push_back(area); }
+
+  bool Pending() const;
+  // The earliest time the next frame may be drawn.
+  std::int64_t NextFrameAt() const { return next_frame_at_; }
+  // Draws and pushes a frame if anything changed and the refresh rate allows one now.
+  void Present(std::int64_t now_ms);
+  // Called once, right after the first frame reached the screen.
+  void OnFirstFrame(std::function<void()> first_frame) { first_frame_ = std::move(first_frame); }
+
+  void PaintPicture(const scene::Picture& picture, float x, float y) override;
+
+ private:
+  // Redraws everything pending into the framebuffer; gives the rectangles it drew.
+  std::vector<scene::PixelRect> DrawPending(SDL_Surface* surface);
+  void DrawBoxes(SDL_Surface* surface, const scene::PixelRect& area) const;
+  void Push(const std::vector<scene::PixelRect>& rects);
+
+  Window& window_;
+  scene::Form& form_;
+  Pictures& pictures_;
+  SurfaceCanvas canvas_;
+  const MessageBoxes* boxes_ = nullptr;
+  std::int64_t frame_ms_;
+  std::int64_t next_frame_at_ = 0;
+  bool redraw_all_ = true;
+  std::vector<scene::PixelRect> invalidated_;
+  std::function<void()> first_frame_;
+};
+
+}  // namespace platform

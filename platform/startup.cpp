@@ -1,0 +1,63 @@
+// SDL start and stop, the assets folder and the start-up measurement stamp.
+#include "platform/startup.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+namespace platform {
+
+SdlSession::SdlSession() {
+  // The window's own software framebuffer, not one through an OpenGL renderer: much quicker
+  // to start and far smaller in memory, and a frame only pushes a few small rectangles.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Keeping the screen saver off goes through the desktop's message bus, which may first have
+  // to be started; a game the player is steering keeps the screen awake anyway.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SDL opens the session's message bus at start; where there is none, the bus library would
+  // spend tens of milliseconds launching one for a game that never uses it.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "starzap: cannot start video: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_StopTextInput();
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "starzap: cannot start fonts: %s\n", TTF_GetError());
+    SDL_Quit();
+    return;
+  }
+  ok_ = true;
+}
+
+SdlSession::~SdlSession() {
+  if (!ok_) return;
+  TTF_Quit();
+  SDL_Quit();
+}
+
+std::string AssetsFolder(const std::string& installed_folder) {
+  if (char* base = SDL_GetBasePath()) {
+    const std::string beside = std::string(base) + "assets/";
+    SDL_free(base);
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error)) return beside;
+  }
+  return installed_folder;
+}
+
+void StampFirstFrame() {
+  const char* asked = std::getenv("STARZAP_FIRST_FRAME_STAMP");
+  if (!asked || std::strcmp(asked, "1") != 0) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "first-frame-realtime-ns %lld\n",
+               static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// What the program needs before its window: SDL's video and fonts, and where its pictures are.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Starts SDL's video and the font engine for the life of the object (no audio yet).
+class SdlSession {
+ public:
+  SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession();
+  bool Ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+// The assets folder beside the binary if there is one, else installed_folder.
+std::string AssetsFolder(const std::string& installed_folder);
+
+// When STARZAP_FIRST_FRAME_STAMP=1, prints the wall-clock time of this moment to stderr for
+// start-up measurements; otherwise does nothing.
+void StampFirstFrame();
+
+}  // namespace platform

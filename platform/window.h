@@ -1,0 +1,49 @@
+// The game's one window: borderless, black, as large as the screen, opened hidden and shown
+// by the program. Tells its presenter when the desktop needs it drawn afresh.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "scene/services.h"
+
+namespace platform {
+
+class Window : public scene::WindowControl {
+ public:
+  // Creates the window hidden; nullptr-safe: Ok() tells whether it worked.
+  Window(const char* title, const std::string& icon_file);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() override;
+
+  bool Ok() const { return window_ != nullptr; }
+  SDL_Window* Handle() const { return window_; }
+  std::uint32_t Id() const { return SDL_GetWindowID(window_); }
+  void Size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+  // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
+  void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
+
+  void SetWindowState(int state) override;
+  void SetVisible(bool visible) override;
+  std::intptr_t NativeHandle() const override;
+
+  // Bookkeeping of the desktop's minimize and restore. Minimized: whether the game should
+  // hear of it (false when it asked for it itself). Restored: whether this ends a minimize.
+  bool Minimized();
+  bool Restored();
+  // After a show or a restore: takes the desktop's exposures of the window off the queue, so
+  // that the picture Form_Resize is about to paint is not wiped by them afterwards.
+  void AwaitExposure();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  std::function<void()> redraw_all_;
+  bool minimizing_ = false;  // the game asked to minimize; the desktop has not answered yet
+  bool minimized_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Keyboard and pointer queries and the window style calls, for the game's own window only.
+#include "platform/window_system.h"
+
+#include "platform/key_codes.h"
+#include "platform/see_through.h"
+
+namespace platform {
+
+std::int16_t WindowSystem::GetAsyncKeyState(int virtual_key) {
+  const SDL_Scancode scancode = ScancodeOf(virtual_key);
+  if (scancode == SDL_SCANCODE_UNKNOWN) return 0;
+  const Uint8* held = SDL_GetKeyboardState(nullptr);
+  return held[scancode] ? static_cast<std::int16_t>(0x8000) : 0;
+}
+
+void WindowSystem::GetCursorPos(events::POINT& point) {
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  point.x = x;
+  point.y = y;
+}
+
+void WindowSystem::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
+  if (hwnd != window_.NativeHandle() || index != events::GWL_EXSTYLE) return;
+  SetSeeThrough(window_.Handle(), (value & events::WS_EX_TRANSPARENT) != 0);
+}
+
+void WindowSystem::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int, int, int, int,
+                                unsigned) {
+  if (hwnd != window_.NativeHandle() || insert_after != events::HWND_NOTOPMOST) return;
+  SDL_SetWindowAlwaysOnTop(window_.Handle(), SDL_FALSE);
+}
+
+}  // namespace platform

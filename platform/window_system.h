@@ -1,0 +1,28 @@
+// The four window-system calls the game makes, on SDL: key state and pointer position read
+// at the moment of the call, and the see-through window style.
+#pragma once
+
+#include "events/platform.h"
+#include "platform/window.h"
+
+namespace platform {
+
+class WindowSystem : public events::WindowSystem {
+ public:
+  explicit WindowSystem(Window& window) : window_(window) {}
+
+  // From the keyboard state of the events pumped so far: a handler never pumps events.
+  std::int16_t GetAsyncKeyState(int virtual_key) override;
+  void GetCursorPos(events::POINT& point) override;
+  // The extended style takes effect at once: WS_EX_TRANSPARENT switches the see-through mode
+  // on, any style without it switches it off.
+  void SetWindowLongA(std::intptr_t hwnd, int index, long value) override;
+  // The style is already in effect; the window keeps its place and size and is not topmost.
+  void SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int x, int y, int cx, int cy,
+                    unsigned flags) override;
+
+ private:
+  Window& window_;
+};
+
+}  // namespace platform

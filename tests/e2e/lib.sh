@@ -1,0 +1,184 @@
+# Helpers for end-to-end tests of the real program: a private X server, the game started in
+# an empty folder, screenshots, pixel checks, keys and clicks. Source it from a test script;
+# STARZAP_BIN names the program to test.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start_x            # Xvfb at 1024x768x24 on a free display; stopped on exit
+#   e2e_start_wm           # optional: openbox on it
+#   e2e_start_game [dir]   # the game, its working directory an empty temp dir (or dir)
+#   e2e_wait_window        # until the game's window is mapped
+#   e2e_screenshot shot.png
+#   e2e_pixel shot.png X Y           -> "R G B"
+#   e2e_count shot.png X Y W H expr  -> how many pixels of the region satisfy expr (awk, on r g b)
+#   e2e_key Escape; e2e_keydown space; e2e_keyup space; e2e_click X Y
+#   e2e_close_window                 # WM_DELETE_WINDOW, as a desktop's close button sends
+#   e2e_wait_exit [seconds]          # sets E2E_STATUS: the game's exit status (124: still running)
+
+set -u
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/starzap-e2e.XXXXXX")
+E2E_XVFB_PID=""
+E2E_WM_PID=""
+E2E_GAME_PID=""
+E2E_WINDOW=""
+E2E_PYTHON=/usr/bin/python3
+[ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
+export DISPLAY=""
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "$E2E_GAME_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on the first free display number from 90 up and waits until it answers.
+e2e_start_x() {
+  local n
+  for n in $(seq 90 190); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    export DISPLAY=":$n"
+    local tries
+    for tries in $(seq 100); do
+      if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
+        return 0
+      fi
+      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=""
+  done
+  e2e_fail "could not start Xvfb"
+}
+
+# Starts openbox on the private display and waits until it manages the screen.
+e2e_start_wm() {
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  local tries
+  for tries in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  e2e_fail "openbox did not start"
+}
+
+# Starts the game in the background, working in an empty temp dir unless a dir is given.
+e2e_start_game() {
+  local dir="${1:-$E2E_TMP/work}"
+  mkdir -p "$dir"
+  (cd "$dir" && exec "$STARZAP_BIN") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+  E2E_GAME_PID=$!
+}
+
+# Waits until the game's window is mapped (10 s at most) and remembers its id.
+e2e_wait_window() {
+  local tries
+  for tries in $(seq 200); do
+    E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_GAME_PID" 2>/dev/null | head -n 1)
+    [ -n "$E2E_WINDOW" ] && return 0
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game exited early: $(cat "$E2E_TMP/game.err")"
+    sleep 0.05
+  done
+  e2e_fail "the game's window never appeared"
+}
+
+# The game's standard error so far.
+e2e_game_stderr() { cat "$E2E_TMP/game.err"; }
+
+e2e_screenshot() {
+  import -window root "$1" || e2e_fail "screenshot failed"
+}
+
+# Prints the colour of one pixel as "R G B" (0..255 each).
+e2e_pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 |
+    sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+}
+
+# Counts the pixels of a region (x y w h) for which an awk condition on r, g, b holds, e.g.
+#   e2e_count shot.png 0 128 90 213 'r > 200 && g > 200 && b < 80'
+e2e_count() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" -depth 8 txt:- | tail -n +2 |
+    sed -E 's/.*: \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/' |
+    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
+}
+
+e2e_key() { xdotool key --clearmodifiers "$@"; }
+e2e_keydown() { xdotool keydown "$@"; }
+e2e_keyup() { xdotool keyup "$@"; }
+
+# Clicks the left button at a point of the screen.
+e2e_click() {
+  xdotool mousemove "$1" "$2" click 1
+}
+
+# Asks the game's window to close as a desktop does: a WM_DELETE_WINDOW message, which needs
+# no window manager (xdotool's windowclose would destroy the window instead).
+e2e_close_window() {
+  "$E2E_PYTHON" - "$E2E_WINDOW" <<'PY' || e2e_fail "could not close the window"
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_char * 96)]
+
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+window = int(sys.argv[1])
+event = ClientMessage()
+event.type = 33  # ClientMessage
+event.window = window
+event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.format = 32
+event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.data[1] = 0  # CurrentTime
+if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+    sys.exit(1)
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
+}
+
+# Waits for the game to end (default 10 s) and sets E2E_STATUS to its exit status, 124 if it
+# did not end. (Not for $(...): only this shell can wait for the game.)
+E2E_STATUS=""
+e2e_wait_exit() {
+  local limit="${1:-10}" waited=0
+  while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
+    if [ "$waited" -ge $((limit * 20)) ]; then
+      E2E_STATUS=124
+      return
+    fi
+    sleep 0.05
+    waited=$((waited + 1))
+  done
+  E2E_STATUS=0
+  wait "$E2E_GAME_PID" || E2E_STATUS=$?
+  E2E_GAME_PID=""
+}
