@@ -2,11 +2,14 @@
 #include "events/clock.h"
 #include "events/program.h"
 #include "game/game.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/effect_player.h"
+#include "platform/audio/music_player.h"
+#include "platform/audio/sound_files.h"
 #include "platform/caption_cache.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
-#include "platform/null_sound.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
 #include "platform/startup.h"
@@ -17,10 +20,15 @@
 int main() {
   platform::SdlSession sdl;
   if (!sdl.Ok()) return 1;
-  // Audio: the music and effect players will be set up here; until then the game is silent.
-  platform::NullSound sound;
-
   const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
+  // The sound device opens in the background while the window comes up; the players catch
+  // up once it is open. The sound files are looked for here and then in the assets folder.
+  platform::audio::AudioDevice audio;
+  const platform::audio::SoundFiles sound_files(assets);
+  platform::audio::EffectPlayer effects(audio, sound_files);
+  platform::audio::MusicPlayer music(audio, sound_files);
+  platform::audio::MusicPlayer unused_player(audio, sound_files);
+
   platform::Window window("Form1", assets + "icon.png");
   if (!window.Ok()) return 1;
   int width = 0, height = 0;
@@ -42,11 +50,14 @@ int main() {
   form.AttachWindow(&window);
   form.AttachPainter(&presenter);
   form.AttachTextMeasurer(&fonts);
+  // Before Start: Form_Load gives the music player its file.
+  form.MediaPlayer1.SetEngine(&unused_player);
+  form.MediaPlayer2.SetEngine(&music);
 
   events::SteadyClock clock;
   platform::EventLoop loop(window, form, presenter, boxes, clock);
   platform::WindowSystem user32(window);
-  events::Program program(form, clock, {user32, sound, boxes, loop}, game::GameHandlers());
+  events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
   program.Start();
   program.Run();
   return 0;

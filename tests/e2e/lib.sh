@@ -7,6 +7,7 @@
 #   e2e_start_wm           # optional: openbox on it
 #   e2e_start_game [dir]   # the game, its working directory an empty temp dir (or dir)
 #   e2e_wait_window        # until the game's window is mapped
+#   e2e_wait_first_frame   # until the first frame is on screen (STARZAP_FIRST_FRAME_STAMP=1)
 #   e2e_screenshot shot.png
 #   e2e_pixel shot.png X Y           -> "R G B"
 #   e2e_count shot.png X Y W H expr  -> how many pixels of the region satisfy expr (awk, on r g b)
@@ -15,6 +16,9 @@
 #   e2e_wait_exit [seconds]          # sets E2E_STATUS: the game's exit status (124: still running)
 
 set -u
+
+[ -n "${STARZAP_BIN:-}" ] || { echo "FAIL: STARZAP_BIN is not set" >&2; exit 1; }
+STARZAP_BIN=$(realpath "$STARZAP_BIN")
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/starzap-e2e.XXXXXX")
 E2E_XVFB_PID=""
@@ -100,6 +104,18 @@ e2e_wait_window() {
 # The game's standard error so far.
 e2e_game_stderr() { cat "$E2E_TMP/game.err"; }
 
+# Waits (10 s at most) until the game has pushed its first frame to the screen. Needs the game
+# started with STARZAP_FIRST_FRAME_STAMP=1 in its environment.
+e2e_wait_first_frame() {
+  local tries
+  for tries in $(seq 200); do
+    grep -q '^first-frame-realtime-ns ' "$E2E_TMP/game.err" 2>/dev/null && return 0
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game exited early: $(e2e_game_stderr)"
+    sleep 0.05
+  done
+  e2e_fail "the game never drew its first frame"
+}
+
 e2e_screenshot() {
   import -window root "$1" || e2e_fail "screenshot failed"
 }
@@ -110,12 +126,17 @@ e2e_pixel() {
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
 }
 
-# Counts the pixels of a region (x y w h) for which an awk condition on r, g, b holds, e.g.
+# Counts the pixels of a region (x y w h) for which a condition on r, g, b (0..255) holds,
+# written with && and || as in C, e.g.
 #   e2e_count shot.png 0 128 90 213 'r > 200 && g > 200 && b < 80'
 e2e_count() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" -depth 8 txt:- | tail -n +2 |
-    sed -E 's/.*: \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/' |
-    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- |
+    "$E2E_PYTHON" -c '
+import sys
+test = eval("lambda r, g, b: " + sys.argv[1].replace("&&", " and ").replace("||", " or "))
+data = sys.stdin.buffer.read()
+print(sum(1 for i in range(0, len(data) - 2, 3) if test(data[i], data[i + 1], data[i + 2])))
+' "$6"
 }
 
 e2e_key() { xdotool key --clearmodifiers "$@"; }

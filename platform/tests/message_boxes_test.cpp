@@ -1,0 +1,91 @@
+// The in-window message box: nesting, and which keys and clicks close which box.
+#include "platform/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/tests/sdl_fixture.h"
+
+namespace platform {
+namespace {
+
+const auto* const kFontEngine =
+    ::testing::AddGlobalTestEnvironment(new platform::testing::FontEngine);
+
+class MessageBoxesTest : public ::testing::Test {
+ protected:
+  MessageBoxesTest() { boxes.SetWindowSize(1024, 768); }
+
+  Fonts fonts;
+  std::vector<scene::PixelRect> invalidated;
+  MessageBoxes boxes{fonts, [this](const scene::PixelRect& area) { invalidated.push_back(area); }};
+};
+
+TEST_F(MessageBoxesTest, OpensCentredAndRedrawsWhereItWasWhenClosed) {
+  const int box = boxes.Open("Game Over! Your Score is -26! n00b!", "Game Ovar!");
+  ASSERT_EQ(invalidated.size(), 1u);
+  const scene::PixelRect frame = invalidated[0];
+  EXPECT_NEAR(frame.x + frame.w / 2.0, 512, 1);
+  EXPECT_NEAR(frame.y + frame.h / 2.0, 384, 1);
+  EXPECT_TRUE(boxes.IsOpen(box));
+  boxes.KeyDown(SDLK_RETURN, false);
+  EXPECT_FALSE(boxes.IsOpen(box));
+  ASSERT_EQ(invalidated.size(), 2u);
+  EXPECT_EQ(invalidated[1], frame);
+}
+
+TEST_F(MessageBoxesTest, OnlyTheTopBoxTakesInput) {
+  const int first = boxes.Open("first", "Game Ovar!");
+  const int second = boxes.Open("second", "Game Ovar!");
+  boxes.KeyDown(SDLK_KP_ENTER, false);
+  EXPECT_TRUE(boxes.IsOpen(first));
+  EXPECT_FALSE(boxes.IsOpen(second));
+  boxes.KeyDown(SDLK_RETURN, false);
+  EXPECT_FALSE(boxes.IsOpen(first));
+  EXPECT_FALSE(boxes.AnyOpen());
+}
+
+TEST_F(MessageBoxesTest, HeldKeysAndOtherKeysDoNotClose) {
+  const int box = boxes.Open("text", "title");
+  boxes.KeyDown(SDLK_RETURN, true);  // a repeat of a key held since before the box opened
+  boxes.KeyDown(SDLK_LEFT, false);
+  boxes.KeyDown(SDLK_ESCAPE, false);
+  boxes.KeyUp(SDLK_SPACE);  // released, but never pressed while the box was open
+  EXPECT_TRUE(boxes.IsOpen(box));
+}
+
+TEST_F(MessageBoxesTest, SpaceClosesOnReleaseAsAButtonDoes) {
+  const int box = boxes.Open("text", "title");
+  boxes.KeyDown(SDLK_SPACE, false);
+  EXPECT_TRUE(boxes.IsOpen(box));
+  boxes.KeyUp(SDLK_SPACE);
+  EXPECT_FALSE(boxes.IsOpen(box));
+}
+
+TEST_F(MessageBoxesTest, AClickClosesOnlyWhenPressedAndReleasedOnOk) {
+  const int box = boxes.Open("text", "title");
+  const scene::PixelRect frame = invalidated.back();
+  // OK sits centred near the bottom of the box.
+  const int ok_x = frame.x + frame.w / 2, ok_y = frame.y + frame.h - 20;
+  boxes.ButtonDown(frame.x + 5, frame.y + 30);
+  boxes.ButtonUp(ok_x, ok_y);
+  EXPECT_TRUE(boxes.IsOpen(box)) << "pressed beside the button";
+  boxes.ButtonDown(ok_x, ok_y);
+  boxes.ButtonUp(frame.x + 5, frame.y + 30);
+  EXPECT_TRUE(boxes.IsOpen(box)) << "released beside the button";
+  boxes.ButtonDown(ok_x, ok_y);
+  boxes.ButtonUp(ok_x, ok_y);
+  EXPECT_FALSE(boxes.IsOpen(box));
+}
+
+TEST_F(MessageBoxesTest, DrawsOverTheSceneOnlyInsideTheArea) {
+  boxes.Open("text", "title");
+  const scene::PixelRect frame = invalidated.back();
+  SurfacePtr screen = testing::Offscreen(1024, 768, 0);
+  boxes.DrawOver(screen.get(), {frame.x, frame.y, frame.w / 2, frame.h});
+  EXPECT_NE(testing::PixelAt(screen.get(), frame.x + 5, frame.y + frame.h / 2), 0u);
+  EXPECT_EQ(testing::PixelAt(screen.get(), frame.x + frame.w - 5, frame.y + frame.h / 2), 0u);
+  EXPECT_EQ(testing::PixelAt(screen.get(), frame.x - 1, frame.y), 0u);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,53 @@
+#!/bin/bash
+# Clicking a menu switch changes its caption on the screen, and a second click brings the
+# very same picture back; the see-through switch changes its caption too.
+source "$(dirname "$0")/lib.sh"
+export SDL_AUDIODRIVER=dummy
+
+# A fingerprint of what one label's area shows: x y w h in window pixels.
+area_print() {
+  local shot="$E2E_TMP/shot.png"
+  e2e_screenshot "$shot"
+  convert "$shot" -crop "${3}x${4}+$(($1 + WX))+$(($2 + WY))" +repage -depth 8 rgb:- | md5sum
+}
+
+click_at() {
+  xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1
+  xdotool mousemove --window "$E2E_WINDOW" 600 400  # off the menu again
+  sleep 0.3
+}
+
+e2e_start_x
+e2e_start_game
+e2e_wait_window
+eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(X|Y)=')"
+WX=$X WY=$Y
+sleep 0.5
+
+# name, then the label's area: x y w h (its twips / 15, kept clear of the frame line at x 88)
+while read -r name x y w h; do
+  before=$(area_print "$x" "$y" "$w" "$h")
+  yellow=$(e2e_count "$E2E_TMP/shot.png" $((x + WX)) $((y + WY)) "$w" "$h" 'r > 200 && g > 200 && b < 80')
+  [ "$yellow" -gt 20 ] || e2e_fail "$name: no yellow caption to be seen ($yellow pixels)"
+  click_at $((x + 20)) $((y + h / 2))
+  switched=$(area_print "$x" "$y" "$w" "$h")
+  [ "$switched" != "$before" ] || e2e_fail "$name: the caption did not change"
+  click_at $((x + 20)) $((y + h / 2))
+  back=$(area_print "$x" "$y" "$w" "$h")
+  [ "$back" = "$before" ] || e2e_fail "$name: the second click did not bring the caption back"
+  echo "$name: changed and came back ($yellow yellow pixels at start)"
+done <<'LABELS'
+pause 0 128 73 17
+music 0 152 73 17
+effects 0 176 81 17
+planets 0 200 81 17
+mouse-mode 0 264 80 25
+LABELS
+
+# The see-through mode lets clicks pass through the window, so it is switched only one way.
+before=$(area_print 0 224 80 33)
+click_at 20 240
+[ "$(area_print 0 224 80 33)" != "$before" ] || e2e_fail "see-through: the caption did not change"
+echo "see-through: changed"
+kill -0 "$E2E_GAME_PID" || e2e_fail "the game ended"
+echo "PASS"
