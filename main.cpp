@@ -17,12 +17,9 @@
 #include "platform/window_system.h"
 #include "scene/form.h"
 
-#include "/tmp/ts.h"
 int main() {
-  TS("start");
   platform::SdlSession sdl;
   if (!sdl.Ok()) return 1;
-  TS("sdl");
   const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
   // The sound device opens in the background while the window comes up; the players catch
   // up once it is open. The sound files are looked for here and then in the assets folder.
@@ -32,10 +29,8 @@ int main() {
   platform::audio::MusicPlayer music(audio, sound_files);
   platform::audio::MusicPlayer unused_player(audio, sound_files);
 
-  TS("audio");
   platform::Window window("Form1", assets + "icon.png");
   if (!window.Ok()) return 1;
-  TS("window");
   int width = 0, height = 0;
   window.Size(width, height);
 
@@ -63,9 +58,7 @@ int main() {
   platform::EventLoop loop(window, form, presenter, boxes, clock);
   platform::WindowSystem user32(window);
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
-  TS("pre-start");
   program.Start();
-  TS("started");
   program.Run();
   return 0;
 }
