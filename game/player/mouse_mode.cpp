@@ -17,8 +17,8 @@ void Label22_Click(events::Program& program) {
 void Timer23_Timer(events::Program& program) {
   events::POINT& cursor = program.vars.CursorPos;
   program.user32.GetCursorPos(cursor);
-  // 14.3, not the 15 twips of a pixel, and the screen position, not the window's: the ship
-  // trails the pointer a little more the further right it is. Kept as the game has always had it.
+  // Deliberately 14.3, not the 15 twips of a pixel, and the screen position, not the window's:
+  // the ship lags 0.7 twips behind the pointer for every pixel of x. A quirk the game keeps.
   program.form.Image1.SetLeft(static_cast<float>(cursor.x * 14.3));
 }
 
