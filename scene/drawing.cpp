@@ -6,8 +6,17 @@
 namespace scene {
 namespace {
 
-// Past this many rectangles, merging costs more than drawing a little extra.
-constexpr std::size_t kMaxRectangles = 24;
+// True when the two rectangles together are exactly a rectangle: one holds the other, or they
+// share a side's span and touch or overlap. Merging them then clears nothing extra.
+bool UnionIsExact(const PixelRect& a, const PixelRect& b) {
+  const PixelRect both = Union(a, b);
+  if (both == a || both == b) return true;
+  const bool same_columns = a.x == b.x && a.w == b.w;
+  const bool same_rows = a.y == b.y && a.h == b.h;
+  const bool touch_vertically = a.y <= b.y + b.h && b.y <= a.y + a.h;
+  const bool touch_horizontally = a.x <= b.x + b.w && b.x <= a.x + a.w;
+  return (same_columns && touch_vertically) || (same_rows && touch_horizontally);
+}
 
 }  // namespace
 
@@ -16,11 +25,11 @@ std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const Pix
   for (const Area& area : damage) {
     PixelRect rect = Intersect(ToPixels(area), window);
     if (rect.Empty()) continue;
-    // Absorb every rectangle the new one overlaps, repeating until it overlaps none.
+    // Only exact merges: a bounding box would also wipe painting nothing touched.
     for (bool merged = true; merged;) {
       merged = false;
       for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (Overlaps(rects[i], rect)) {
+        if (UnionIsExact(rects[i], rect)) {
           rect = Union(rects[i], rect);
           rects[i] = rects.back();
           rects.pop_back();
@@ -30,11 +39,6 @@ std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const Pix
       }
     }
     rects.push_back(rect);
-  }
-  if (rects.size() > kMaxRectangles) {
-    PixelRect all;
-    for (const PixelRect& rect : rects) all = Union(all, rect);
-    rects = {all};
   }
   return rects;
 }

@@ -27,7 +27,8 @@ class Canvas {
   virtual void DrawLine(const Line& line, const PixelRect& clip) = 0;
 };
 
-// Turns recorded damage into a few rectangles inside the window, merging those that overlap.
+// Turns recorded damage into rectangles inside the window, merging only where the merged
+// rectangle covers nothing more than its parts (a star's old and new place, say).
 std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const PixelRect& window);
 
 // Draws the drawn objects that meet the area, last in the layout first, over what is there.

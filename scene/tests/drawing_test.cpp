@@ -77,11 +77,35 @@ TEST(Drawing, APaintedPictureIsWipedWhereAnObjectMoves) {
   EXPECT_EQ(canvas.At(500, 500), kPainted);
 }
 
-TEST(Drawing, OverlappingDamageMergesIntoOneRectangleInsideTheWindow) {
-  const std::vector<Area> damage{{0, 0, 150, 150}, {75, 75, 300, 300}, {-3000, 0, -1500, 15}};
+TEST(Drawing, DamageMergesOnlyWhereNothingExtraWouldBeCleared) {
+  const std::vector<Area> damage{
+      {0, 0, 150, 150},        // (0, 0) 10 x 10 px
+      {0, 75, 150, 225},       // the same columns, moved down 5 px: merges
+      {0, 0, 150, 150},        // a repeat: absorbed
+      {300, 300, 450, 450},    // overlaps nothing
+      {375, 375, 525, 525},    // overlaps the last one at a corner: stays apart
+      {-3000, 0, -1500, 15}};  // outside the window
   const std::vector<PixelRect> rects = CoalesceDamage(damage, {0, 0, 100, 100});
-  ASSERT_EQ(rects.size(), 1u);
-  EXPECT_EQ(rects[0], (PixelRect{0, 0, 20, 20}));
+  ASSERT_EQ(rects.size(), 3u);
+  EXPECT_EQ(rects[0], (PixelRect{0, 0, 10, 15}));
+  EXPECT_EQ(rects[1], (PixelRect{20, 20, 10, 10}));
+  EXPECT_EQ(rects[2], (PixelRect{25, 25, 10, 10}));
+}
+
+TEST(Drawing, FlickeringFrameLinesLeaveThePaintingElsewhereAlone) {
+  Form form;
+  GridCanvas canvas(1024, 768);
+  form.TakeDamage();
+  canvas.Paint({0, 0, 1024, 768});
+  for (int tick = 1; tick <= 64; ++tick) {
+    form.Line6.SetBorderColor(RGB(tick, 0, 0));
+    form.Line9.SetBorderColor(RGB(0, tick, 0));
+    form.Shape2.SetTop(form.Shape2.Top() + 75);
+  }
+  RedrawAreas(form, canvas, CoalesceDamage(form.TakeDamage(), {0, 0, 1024, 768}));
+  EXPECT_EQ(canvas.At(40, 200), kPainted);  // between the two frame lines
+  EXPECT_EQ(canvas.At(700, 500), kPainted);
+  EXPECT_EQ(canvas.At(796, 200), kBlack);  // the star's track
 }
 
 TEST(HitTest, TopmostVisibleLabelOrImageTakesTheMouse) {
