@@ -8,6 +8,8 @@ namespace platform {
 namespace {
 
 constexpr float kSeeThroughOpacity = 0.6f;
+// The menu column (1335 twips) keeps taking clicks, or nothing could switch the mode off again.
+constexpr unsigned short kMenuColumnPx = 89;
 
 }  // namespace
 
@@ -20,8 +22,11 @@ void SetSeeThrough(SDL_Window* window, bool on) {
   int event_base = 0, error_base = 0;
   if (!XShapeQueryExtension(display, &event_base, &error_base)) return;
   if (on) {
-    // No rectangles: an empty input region, so pointer events fall through to what is below.
-    XShapeCombineRectangles(display, info.info.x11.window, ShapeInput, 0, 0, nullptr, 0, ShapeSet,
+    // Only the menu column takes input; elsewhere pointer events fall through to what is below.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    XRectangle menu{0, 0, kMenuColumnPx, static_cast<unsigned short>(h)};
+    XShapeCombineRectangles(display, info.info.x11.window, ShapeInput, 0, 0, &menu, 1, ShapeSet,
                             Unsorted);
   } else {
     // No mask: the input region is the whole window again.
