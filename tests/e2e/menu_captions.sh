@@ -1,14 +1,16 @@
 #!/bin/bash
 # Clicking a menu switch changes its caption on the screen, and a second click brings the
-# very same picture back; the see-through switch changes its caption too.
+# very same picture back.
 source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
-# A fingerprint of what one label's area shows: x y w h in window pixels.
+# A fingerprint of the yellow text in one label's area: x y w h in window pixels. Only the
+# yellow counts, since stars and streaks fall through the menu column too.
 area_print() {
   local shot="$E2E_TMP/shot.png"
   e2e_screenshot "$shot"
-  convert "$shot" -crop "${3}x${4}+$(($1 + WX))+$(($2 + WY))" +repage -depth 8 rgb:- | md5sum
+  convert "$shot" -crop "${3}x${4}+$(($1 + WX))+$(($2 + WY))" +repage \
+    -fuzz 30% -fill black +opaque '#FFFF00' -depth 8 rgb:- | md5sum
 }
 
 click_at() {
@@ -42,12 +44,8 @@ music 0 152 73 17
 effects 0 176 81 17
 planets 0 200 81 17
 mouse-mode 0 264 80 25
+see-through 0 224 80 33
 LABELS
 
-# The see-through mode lets clicks pass through the window, so it is switched only one way.
-before=$(area_print 0 224 80 33)
-click_at 20 240
-[ "$(area_print 0 224 80 33)" != "$before" ] || e2e_fail "see-through: the caption did not change"
-echo "see-through: changed"
 kill -0 "$E2E_GAME_PID" || e2e_fail "the game ended"
 echo "PASS"
