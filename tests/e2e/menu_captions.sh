@@ -26,8 +26,12 @@ eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(X|Y)=')"
 WX=$X WY=$Y
 sleep 0.5
 
-# name, then the label's area: x y w h (its twips / 15, kept clear of the frame line at x 88)
+# name, then the label's area: x y w h (its twips / 15, kept clear of the frame line at x 88).
+# A first pair of clicks wipes the nebula under the label, as any caption change rightly does,
+# so that the text's edges blend over black alike in every picture compared afterwards.
 while read -r name x y w h; do
+  click_at $((x + 20)) $((y + h / 2))
+  click_at $((x + 20)) $((y + h / 2))
   before=$(area_print "$x" "$y" "$w" "$h")
   yellow=$(e2e_count "$E2E_TMP/shot.png" $((x + WX)) $((y + WY)) "$w" "$h" 'r > 200 && g > 200 && b < 80')
   [ "$yellow" -gt 20 ] || e2e_fail "$name: no yellow caption to be seen ($yellow pixels)"
