@@ -29,20 +29,24 @@ std::int16_t ButtonMask(Uint32 state) {
 void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) {
   std::optional<std::int64_t> wake = deadline_ms;
   if (presenter_.Pending()) {
-    wake = std::min(wake.value_or(LLONG_MAX), presenter_.NextFrameAt());
+    // A tick due within a frame of the next allowed frame draws that frame when it comes:
+    // one wake-up instead of two, at the price of a frame drawn at most that much later.
+    const std::int64_t frame = presenter_.NextFrameAt();
+    if (!deadline_ms || *deadline_ms > frame + presenter_.FrameMs()) wake = frame;
   }
   int timeout = -1;
   if (wake)
     timeout = static_cast<int>(std::clamp<std::int64_t>(*wake - clock_.NowMs(), 0, INT_MAX));
 
+  SDL_PumpEvents();
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && timeout != 0 &&
+      window_.WaitForInput(timeout)) {
+    SDL_PumpEvents();
+  }
   SDL_Event events[kBatch];
-  if (SDL_WaitEventTimeout(&events[0], timeout)) {
-    Translate(events[0], program);
-    // The rest already queued, without pumping the window system once per event.
-    int n = 0;
-    while ((n = SDL_PeepEvents(events, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
-      for (int i = 0; i < n; ++i) Translate(events[i], program);
-    }
+  int n = 0;
+  while ((n = SDL_PeepEvents(events, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+    for (int i = 0; i < n; ++i) Translate(events[i], program);
   }
   queue_.DeliverTo(program);
 }

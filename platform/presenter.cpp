@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFallbackRefreshHz = 60;
 
-std::int64_t FrameMs(SDL_Window* window) {
+std::int64_t RefreshPeriodMs(SDL_Window* window) {
   SDL_DisplayMode mode{};
   int hz = kFallbackRefreshHz;
   if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
@@ -30,7 +30,7 @@ Presenter::Presenter(Window& window, scene::Form& form, Pictures& pictures, Capt
       form_(form),
       pictures_(pictures),
       canvas_(pictures, captions),
-      frame_ms_(FrameMs(window.Handle())) {}
+      frame_ms_(RefreshPeriodMs(window.Handle())) {}
 
 bool Presenter::Pending() const {
   return redraw_all_ || form_.HasDamage() || !invalidated_.empty();

@@ -30,6 +30,8 @@ class Presenter : public scene::Painter {
   bool Pending() const;
   // The earliest time the next frame may be drawn.
   std::int64_t NextFrameAt() const { return next_frame_at_; }
+  // The shortest time between two frames: one refresh of the display.
+  std::int64_t FrameMs() const { return frame_ms_; }
   // Draws and pushes a frame if anything changed and the refresh rate allows one now.
   void Present(std::int64_t now_ms);
   // Called once, right after the first frame reached the screen.

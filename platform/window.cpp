@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 #include <SDL_syswm.h>
+#include <poll.h>
 
 #include <cstdio>
 #include <vector>
@@ -107,6 +108,20 @@ bool Window::Restored() {
   const bool was = minimized_;
   minimized_ = false;
   return was;
+}
+
+bool Window::WaitForInput(int timeout_ms) const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) {
+    return SDL_WaitEventTimeout(nullptr, timeout_ms) != 0;
+  }
+  // SDL's own wait pumps the X connection two more times around its poll; on a busy frame
+  // loop those empty reads are most of the program's system time.
+  Display* display = info.info.x11.display;
+  if (XEventsQueued(display, QueuedAfterFlush) > 0) return true;
+  pollfd x_connection{ConnectionNumber(display), POLLIN, 0};
+  return poll(&x_connection, 1, timeout_ms) > 0;
 }
 
 std::intptr_t Window::NativeHandle() const {

@@ -38,6 +38,9 @@ class Window : public scene::WindowControl {
   // After a show or a restore: takes the desktop's exposures of the window off the queue, so
   // that the picture Form_Resize is about to paint is not wiped by them afterwards.
   void AwaitExposure();
+  // Sleeps until the window system has input for the program or timeout_ms passed (-1: no
+  // limit). Gives whether input came; the events themselves are left for SDL_PumpEvents.
+  bool WaitForInput(int timeout_ms) const;
 
  private:
   SDL_Window* window_ = nullptr;
