@@ -1,5 +1,6 @@
-// Picture loading and the per-size stretch cache. Everything is held as ARGB8888: sprites
-// blend their transparent pixels away, opaque pictures are copied as they are.
+// Picture loading and the per-size stretch cache. Pictures stay as loaded (a GIF as 8-bit
+// indexes, a JPEG as 24-bit colour), the smallest they come; only the stretched copies of the
+// sprites are ARGB8888, their transparent colour turned into alpha.
 #include "platform/pictures.h"
 
 #include <SDL_image.h>
@@ -13,16 +14,35 @@ SurfacePtr Load(const std::string& path) {
   SurfacePtr loaded(IMG_Load(path.c_str()));
   if (!loaded) {
     std::fprintf(stderr, "starzap: cannot load picture %s: %s\n", path.c_str(), IMG_GetError());
-    return nullptr;
   }
-  const bool see_through = SDL_HasColorKey(loaded.get()) || loaded->format->Amask != 0;
-  // Converting a colour-keyed picture to a format with alpha makes the key colour transparent.
-  SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (converted) {
-    SDL_SetSurfaceBlendMode(converted.get(),
-                            see_through ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  return loaded;
+}
+
+// Nearest-neighbour stretch of an indexed picture straight from its palette, the transparent
+// index becoming alpha 0: no full-size colour copy of a large picture is ever made.
+void StretchIndexed(SDL_Surface* source, SDL_Surface* target) {
+  Uint32 key = 0;
+  const bool keyed = SDL_GetColorKey(source, &key) == 0;
+  const SDL_Palette* palette = source->format->palette;
+  for (int y = 0; y < target->h; ++y) {
+    const int sy = static_cast<int>(static_cast<long>(y) * source->h / target->h);
+    const auto* in = static_cast<const Uint8*>(source->pixels) + sy * source->pitch;
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+    for (int x = 0; x < target->w; ++x) {
+      const Uint8 index = in[static_cast<long>(x) * source->w / target->w];
+      const SDL_Color c = index < palette->ncolors ? palette->colors[index] : SDL_Color{};
+      const bool clear = keyed && index == key;
+      out[x] = clear ? 0 : SDL_MapRGBA(target->format, c.r, c.g, c.b, 255);
+    }
   }
-  return converted;
+}
+
+// Any other picture: converted (keeping a transparent colour as alpha), then stretched.
+void StretchConverted(SDL_Surface* source, SDL_Surface* target) {
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!converted) return;
+  SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(converted.get(), nullptr, target, nullptr);
 }
 
 }  // namespace
@@ -47,13 +67,12 @@ SDL_Surface* Pictures::Stretched(const scene::Image& image, int w, int h) {
   if (!original) return nullptr;
   SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!scaled) return nullptr;
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_GetSurfaceBlendMode(original, &mode);
-  // A plain copy while stretching, so the alpha is carried over rather than blended.
-  SDL_SetSurfaceBlendMode(original, SDL_BLENDMODE_NONE);
-  SDL_BlitScaled(original, nullptr, scaled.get(), nullptr);
-  SDL_SetSurfaceBlendMode(original, mode);
-  SDL_SetSurfaceBlendMode(scaled.get(), mode);
+  if (original->format->BitsPerPixel == 8 && original->format->palette) {
+    StretchIndexed(original, scaled.get());
+  } else {
+    StretchConverted(original, scaled.get());
+  }
+  SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
   entry->w = w;
   entry->h = h;
   entry->surface = std::move(scaled);

@@ -15,8 +15,8 @@ class Pictures {
  public:
   explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
 
-  // The picture at its own size, its transparent colour turned into alpha; nullptr (and one
-  // warning) when the file is missing or unreadable.
+  // The picture at its own size, as loaded; nullptr (and one warning) when the file is
+  // missing or unreadable.
   SDL_Surface* Original(const std::string& file);
   // The image's picture stretched to w x h pixels; made once per size.
   SDL_Surface* Stretched(const scene::Image& image, int w, int h);
