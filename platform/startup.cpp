@@ -26,6 +26,15 @@ SdlSession::SdlSession() {
     std::fprintf(stderr, "starzap: cannot start video: %s\n", SDL_GetError());
     return;
   }
+  // Without a display SDL falls back to drawing nowhere; a game nobody can see should say so
+  // and stop, unless that was asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!std::getenv("SDL_VIDEODRIVER") && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr, "starzap: no display to open the window on\n");
+    SDL_Quit();
+    return;
+  }
   SDL_StopTextInput();
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "starzap: cannot start fonts: %s\n", TTF_GetError());
