@@ -11,6 +11,10 @@ namespace platform {
 namespace {
 
 constexpr int kBatch = 64;
+// Ticks are delivered up to this late, so that timers falling due a few milliseconds apart
+// share one wake-up: the twenty 100-ms timers drift apart otherwise. Within the "a few
+// milliseconds late" the timer rules allow, and still sooner than a 15.6-ms system tick.
+constexpr std::int64_t kTickSlackMs = 4;
 
 float Twips(int pixels) {
   return static_cast<float>(pixels * scene::kTwipsPerPixel);
@@ -28,6 +32,7 @@ std::int16_t ButtonMask(Uint32 state) {
 
 void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) {
   std::optional<std::int64_t> wake = deadline_ms;
+  if (wake) *wake += kTickSlackMs;
   if (presenter_.Pending()) {
     // A tick due within a frame of the next allowed frame draws that frame when it comes:
     // one wake-up instead of two, at the price of a frame drawn at most that much later.
