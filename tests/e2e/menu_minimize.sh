@@ -4,7 +4,9 @@
 source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
-GREEN='g > 120 && g > r + 40 && g > b + 40'
+# The ship's metallic green; the planets' speed labels, pure green text (no red, no blue),
+# drift through the bottom rows too and must not count.
+GREEN='g > 120 && g > r + 40 && g > b + 40 && r + b > 0'
 
 iconic() {
   xprop -id "$E2E_WINDOW" WM_STATE 2>/dev/null | grep -q 'Iconic' ||
