@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libxext-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick openbox x11-utils sox libsox-fmt-all
+  xvfb xdotool imagemagick openbox x11-utils python3 sox libsox-fmt-all
 )
 
 missing=()
