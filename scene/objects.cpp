@@ -31,14 +31,15 @@ void Drawable::Touched(const Area& before) {
   form_.RecordDamage(Extent());
 }
 
+void Boxed::Move(float& field, float value) {
+  const Area before = Extent();
+  if (Assign(field, value)) Touched(before);
+}
+
 Label::Label(Form& form, const char* name, const LabelLayout& layout)
-    : Drawable(form, name, true),
+    : Boxed(form, name, true, layout.left, layout.top, layout.width, layout.height),
       caption_(layout.caption),
       fore_colour_(layout.fore_colour),
-      left_(layout.left),
-      top_(layout.top),
-      width_(layout.width),
-      height_(layout.height),
       alignment_(layout.alignment),
       font_(layout.font),
       auto_size_(layout.auto_size) {}
@@ -60,49 +61,22 @@ void Label::FitToCaption() {
   height_ = size.height;
 }
 
-void Label::SetLeft(float left) {
-  const Area before = Extent();
-  if (Assign(left_, left)) Touched(before);
-}
-
-void Label::SetTop(float top) {
-  const Area before = Extent();
-  if (Assign(top_, top)) Touched(before);
-}
-
 void Label::DrawOn(Canvas& canvas, const PixelRect& clip) const {
   canvas.DrawLabel(*this, clip);
 }
 
 Image::Image(Form& form, const char* name, Picture picture, float left, float top, float width,
              float height, bool visible)
-    : Drawable(form, name, visible),
-      picture_(std::move(picture)),
-      left_(left),
-      top_(top),
-      width_(width),
-      height_(height) {}
-
-void Image::SetLeft(float left) {
-  const Area before = Extent();
-  if (Assign(left_, left)) Touched(before);
-}
-
-void Image::SetTop(float top) {
-  const Area before = Extent();
-  if (Assign(top_, top)) Touched(before);
-}
+    : Boxed(form, name, visible, left, top, width, height), picture_(std::move(picture)) {}
 
 void Image::SetWidth(float width) {
   if (width < 0) throw InvalidPropertyValue();
-  const Area before = Extent();
-  if (Assign(width_, width)) Touched(before);
+  Move(width_, width);
 }
 
 void Image::SetHeight(float height) {
   if (height < 0) throw InvalidPropertyValue();
-  const Area before = Extent();
-  if (Assign(height_, height)) Touched(before);
+  Move(height_, height);
 }
 
 void Image::DrawOn(Canvas& canvas, const PixelRect& clip) const {
@@ -111,22 +85,7 @@ void Image::DrawOn(Canvas& canvas, const PixelRect& clip) const {
 
 Shape::Shape(Form& form, const char* name, Colour fill, float left, float top, float width,
              float height)
-    : Drawable(form, name, true),
-      fill_(fill),
-      left_(left),
-      top_(top),
-      width_(width),
-      height_(height) {}
-
-void Shape::SetLeft(float left) {
-  const Area before = Extent();
-  if (Assign(left_, left)) Touched(before);
-}
-
-void Shape::SetTop(float top) {
-  const Area before = Extent();
-  if (Assign(top_, top)) Touched(before);
-}
+    : Boxed(form, name, true, left, top, width, height), fill_(fill) {}
 
 void Shape::DrawOn(Canvas& canvas, const PixelRect& clip) const {
   canvas.DrawShape(*this, clip);

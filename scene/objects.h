@@ -51,6 +51,29 @@ class Drawable : public SceneObject {
   bool visible_;
 };
 
+// An object that covers a rectangle: a label, an image or a shape.
+class Boxed : public Drawable {
+ public:
+  Boxed(Form& form, const char* name, bool visible, float left, float top, float width,
+        float height)
+      : Drawable(form, name, visible), left_(left), top_(top), width_(width), height_(height) {}
+
+  float Left() const { return left_; }
+  void SetLeft(float left) { Move(left_, left); }
+  float Top() const { return top_; }
+  void SetTop(float top) { Move(top_, top); }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+
+  Area Extent() const override { return {left_, top_, left_ + width_, top_ + height_}; }
+
+ protected:
+  // Writes one of the four edges' values, recording the redraw if it changed.
+  void Move(float& field, float value);
+
+  float left_, top_, width_, height_;
+};
+
 enum class Alignment { kLeft, kCentre };
 
 struct LabelLayout {
@@ -62,19 +85,13 @@ struct LabelLayout {
   bool auto_size = false;
 };
 
-class Label : public Drawable {
+class Label : public Boxed {
  public:
   Label(Form& form, const char* name, const LabelLayout& layout);
 
   const std::string& Caption() const { return caption_; }
   // Raises Change at once, inside the write.
   void SetCaption(const std::string& caption);
-  float Left() const { return left_; }
-  void SetLeft(float left);
-  float Top() const { return top_; }
-  void SetTop(float top);
-  float Width() const { return width_; }
-  float Height() const { return height_; }
   Colour ForeColor() const { return fore_colour_; }
   Alignment TextAlignment() const { return alignment_; }
   const Font& TextFont() const { return font_; }
@@ -84,63 +101,45 @@ class Label : public Drawable {
   // Sizes an AutoSize label to its caption once a measurer is attached.
   void FitToCaption();
 
-  Area Extent() const override { return {left_, top_, left_ + width_, top_ + height_}; }
   void DrawOn(Canvas& canvas, const PixelRect& clip) const override;
 
  private:
   std::string caption_;
   Colour fore_colour_;
-  float left_, top_, width_, height_;
   Alignment alignment_;
   Font font_;
   bool auto_size_;
   std::function<void()> change_;
 };
 
-class Image : public Drawable {
+class Image : public Boxed {
  public:
   Image(Form& form, const char* name, Picture picture, float left, float top, float width,
         float height, bool visible);
 
   const Picture& GetPicture() const { return picture_; }
-  float Left() const { return left_; }
-  void SetLeft(float left);
-  float Top() const { return top_; }
-  void SetTop(float top);
-  float Width() const { return width_; }
   // A negative size is an invalid property value and leaves the size as it was.
   void SetWidth(float width);
-  float Height() const { return height_; }
   void SetHeight(float height);
 
-  Area Extent() const override { return {left_, top_, left_ + width_, top_ + height_}; }
   void DrawOn(Canvas& canvas, const PixelRect& clip) const override;
 
  private:
   Picture picture_;
-  float left_, top_, width_, height_;
 };
 
 // A filled circle with no outline: a star.
-class Shape : public Drawable {
+class Shape : public Boxed {
  public:
   Shape(Form& form, const char* name, Colour fill, float left, float top, float width,
         float height);
 
   Colour FillColor() const { return fill_; }
-  float Left() const { return left_; }
-  void SetLeft(float left);
-  float Top() const { return top_; }
-  void SetTop(float top);
-  float Width() const { return width_; }
-  float Height() const { return height_; }
 
-  Area Extent() const override { return {left_, top_, left_ + width_, top_ + height_}; }
   void DrawOn(Canvas& canvas, const PixelRect& clip) const override;
 
  private:
   Colour fill_;
-  float left_, top_, width_, height_;
 };
 
 class Line : public Drawable {
