@@ -55,8 +55,9 @@ int main() {
   form.MediaPlayer2.SetEngine(&music);
 
   events::SteadyClock clock;
-  platform::EventLoop loop(window, form, presenter, boxes, clock);
-  platform::WindowSystem user32(window);
+  platform::KeyState keys;
+  platform::EventLoop loop(window, form, presenter, boxes, keys, clock);
+  platform::WindowSystem user32(window, keys);
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
   program.Start();
   program.Run();

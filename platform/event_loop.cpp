@@ -53,7 +53,12 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
   while ((n = SDL_PeepEvents(events, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
     for (int i = 0; i < n; ++i) Translate(events[i], program);
   }
-  queue_.DeliverTo(program);
+  DeliverPending(program);
+}
+
+void EventLoop::DeliverPending(events::Program& program) {
+  // Input that came before a box opened waits for it to close: keys and clicks go to the box.
+  if (!boxes_.AnyOpen()) queue_.DeliverTo(program);
 }
 
 void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
@@ -65,6 +70,7 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
       if (event.window.windowID == window_.Id()) WindowEvent(event.window, program);
       break;
     case SDL_KEYDOWN:
+      keys_.Press(event.key.keysym.scancode);
       if (boxes_.AnyOpen()) {
         boxes_.KeyDown(event.key.keysym.sym, event.key.repeat != 0);
       } else {
@@ -73,6 +79,9 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
       }
       break;
     case SDL_KEYUP:
+      // What came before the release is handed over while the key still reads as held.
+      DeliverPending(program);
+      keys_.Release(event.key.keysym.scancode);
       boxes_.KeyUp(event.key.keysym.sym);
       break;
     case SDL_MOUSEMOTION:

@@ -7,6 +7,7 @@
 #include "events/clock.h"
 #include "events/input_queue.h"
 #include "events/platform.h"
+#include "platform/key_state.h"
 #include "platform/message_boxes.h"
 #include "platform/presenter.h"
 #include "platform/window.h"
@@ -17,8 +18,13 @@ namespace platform {
 class EventLoop : public events::EventLoop {
  public:
   EventLoop(Window& window, scene::Form& form, Presenter& presenter, MessageBoxes& boxes,
-            const events::Clock& clock)
-      : window_(window), form_(form), presenter_(presenter), boxes_(boxes), clock_(clock) {}
+            KeyState& keys, const events::Clock& clock)
+      : window_(window),
+        form_(form),
+        presenter_(presenter),
+        boxes_(boxes),
+        keys_(keys),
+        clock_(clock) {}
 
   void WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) override;
   void Present() override { presenter_.Present(clock_.NowMs()); }
@@ -27,11 +33,13 @@ class EventLoop : public events::EventLoop {
   void Translate(const SDL_Event& event, events::Program& program);
   void WindowEvent(const SDL_WindowEvent& event, events::Program& program);
   void SizeChanged(int w, int h);
+  void DeliverPending(events::Program& program);
 
   Window& window_;
   scene::Form& form_;
   Presenter& presenter_;
   MessageBoxes& boxes_;
+  KeyState& keys_;
   const events::Clock& clock_;
   events::InputQueue queue_;
 };

@@ -9,8 +9,7 @@ namespace platform {
 std::int16_t WindowSystem::GetAsyncKeyState(int virtual_key) {
   const SDL_Scancode scancode = ScancodeOf(virtual_key);
   if (scancode == SDL_SCANCODE_UNKNOWN) return 0;
-  const Uint8* held = SDL_GetKeyboardState(nullptr);
-  return held[scancode] ? static_cast<std::int16_t>(0x8000) : 0;
+  return keys_.Held(scancode) ? static_cast<std::int16_t>(0x8000) : 0;
 }
 
 void WindowSystem::GetCursorPos(events::POINT& point) {

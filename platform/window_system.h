@@ -3,15 +3,16 @@
 #pragma once
 
 #include "events/platform.h"
+#include "platform/key_state.h"
 #include "platform/window.h"
 
 namespace platform {
 
 class WindowSystem : public events::WindowSystem {
  public:
-  explicit WindowSystem(Window& window) : window_(window) {}
+  WindowSystem(Window& window, const KeyState& keys) : window_(window), keys_(keys) {}
 
-  // From the keyboard state of the events pumped so far: a handler never pumps events.
+  // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
   void GetCursorPos(events::POINT& point) override;
   // The extended style takes effect at once: WS_EX_TRANSPARENT switches the see-through mode
@@ -23,6 +24,7 @@ class WindowSystem : public events::WindowSystem {
 
  private:
   Window& window_;
+  const KeyState& keys_;
 };
 
 }  // namespace platform

@@ -13,6 +13,20 @@ area_print() {
     -fuzz 30% -fill black +opaque '#FFFF00' -depth 8 rgb:- | md5sum
 }
 
+# Waits up to three seconds for the label's area to show (same) or stop showing (other) the
+# fingerprint given, then prints what it shows: a loaded machine may draw a little late.
+await_print() {
+  local mode=$1 ref=$2 now
+  shift 2
+  for _ in $(seq 20); do
+    now=$(area_print "$@")
+    if [ "$mode" = same ] && [ "$now" = "$ref" ]; then break; fi
+    if [ "$mode" = other ] && [ "$now" != "$ref" ]; then break; fi
+    sleep 0.15
+  done
+  echo "$now"
+}
+
 click_at() {
   xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1
   xdotool mousemove --window "$E2E_WINDOW" 600 400  # off the menu again
@@ -36,10 +50,10 @@ while read -r name x y w h; do
   yellow=$(e2e_count "$E2E_TMP/shot.png" $((x + WX)) $((y + WY)) "$w" "$h" 'r > 200 && g > 200 && b < 80')
   [ "$yellow" -gt 20 ] || e2e_fail "$name: no yellow caption to be seen ($yellow pixels)"
   click_at $((x + 20)) $((y + h / 2))
-  switched=$(area_print "$x" "$y" "$w" "$h")
+  switched=$(await_print other "$before" "$x" "$y" "$w" "$h")
   [ "$switched" != "$before" ] || e2e_fail "$name: the caption did not change"
   click_at $((x + 20)) $((y + h / 2))
-  back=$(area_print "$x" "$y" "$w" "$h")
+  back=$(await_print same "$before" "$x" "$y" "$w" "$h")
   [ "$back" = "$before" ] || e2e_fail "$name: the second click did not bring the caption back"
   echo "$name: changed and came back ($yellow yellow pixels at start)"
 done <<'LABELS'
