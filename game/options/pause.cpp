@@ -1,7 +1,7 @@
 // The pause switch: "Pause Game" while the game runs, "Resume Game" while it is paused.
 #include "game/options/pause.h"
 
-#include "game/options/menu_switch.h"
+#include "game/menu_switch.h"
 
 namespace game {
 namespace {

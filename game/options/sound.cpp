@@ -2,7 +2,7 @@
 // Off" / "Turn Effects On").
 #include "game/options/sound.h"
 
-#include "game/options/menu_switch.h"
+#include "game/menu_switch.h"
 #include "scene/errors.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // The menu's window commands: Minimize, the see-through mode switch and Exit.
-#include "game/options/menu_switch.h"
+#include "game/menu_switch.h"
 #include "game/options/pause.h"
 #include "game/options/window.h"
 

@@ -1,7 +1,7 @@
 // Mouse mode (the ship follows the pointer while Timer23 runs) and the pointer readout.
 #include "game/player/mouse_mode.h"
 
-#include "game/options/menu_switch.h"
+#include "game/menu_switch.h"
 #include "game/player/player.h"
 #include "scene/conversions.h"
 
