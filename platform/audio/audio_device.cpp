@@ -2,9 +2,10 @@
 #include "platform/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+
+#include "platform/audio/mixer_library.h"
 
 namespace platform::audio {
 namespace {
@@ -17,6 +18,20 @@ constexpr int kBufferFrames = 2048;
 // Enough for a quick run of shots and a hit or two at once.
 constexpr int kEffectChannels = 8;
 
+// Whether a device opens at all, asked of SDL alone, before the mixer is loaded for it.
+bool DeviceAnswers() {
+  SDL_AudioSpec wanted{};
+  wanted.freq = kFrequency;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = [](void*, Uint8* stream, int length) { SDL_memset(stream, 0, length); };
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) return false;
+  SDL_CloseAudioDevice(device);
+  return true;
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice(std::ostream& warnings)
@@ -26,10 +41,11 @@ AudioDevice::~AudioDevice() {
   opener_.join();
   const auto lock = Lock();
   if (state_ != State::kOpen) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  Mix_CloseAudio();
-  Mix_Quit();
+  const MixerLibrary& mixer = Mixer();
+  mixer.HaltChannel(-1);
+  mixer.HaltMusic();
+  mixer.CloseAudio();
+  mixer.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -49,15 +65,16 @@ bool AudioDevice::OpenMixer() {
     WarnOnce("device", std::string("no audio device (") + SDL_GetError() + "); playing silently");
     return false;
   }
+  const MixerLibrary* mixer = DeviceAnswers() ? LoadMixer() : nullptr;
   // Ogg Vorbis for the music; WAV needs no decoder library.
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-    WarnOnce("device", std::string("no audio device (") + Mix_GetError() + "); playing silently");
-    Mix_Quit();
+  if (mixer) mixer->Init(MIX_INIT_OGG);
+  if (!mixer || mixer->OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+    WarnOnce("device", std::string("no audio device (") + SDL_GetError() + "); playing silently");
+    if (mixer) mixer->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kEffectChannels);
+  mixer->AllocateChannels(kEffectChannels);
   return true;
 }
 

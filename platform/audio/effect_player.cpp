@@ -18,9 +18,10 @@ void EffectPlayer::sndPlaySoundA(const std::string& file, unsigned) {
   if (!chunk) return;
   // The first free channel; with all of them busy, the effect that started longest ago
   // makes way.
-  if (Mix_PlayChannel(-1, chunk, 0) < 0) {
-    const int oldest = Mix_GroupOldest(-1);
-    if (oldest >= 0) Mix_PlayChannel(oldest, chunk, 0);
+  const MixerLibrary& mixer = Mixer();
+  if (mixer.PlayChannelTimed(-1, chunk, 0, -1) < 0) {
+    const int oldest = mixer.GroupOldest(-1);
+    if (oldest >= 0) mixer.PlayChannelTimed(oldest, chunk, 0, -1);
   }
 }
 
@@ -29,9 +30,10 @@ Mix_Chunk* EffectPlayer::Decoded(const std::filesystem::path& file) {
   Effect& effect = effects_[file];
   if (effect.stamp == stamp) return effect.chunk.get();
   effect.stamp = stamp;
-  effect.chunk.reset(stamp.exists ? Mix_LoadWAV(file.c_str()) : nullptr);
+  effect.chunk.reset(stamp.exists ? Mixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1)
+                                  : nullptr);
   if (!effect.chunk) {
-    const std::string reason = stamp.exists ? Mix_GetError() : "no such file";
+    const std::string reason = stamp.exists ? SDL_GetError() : "no such file";
     device_.WarnOnce(file.string(),
                      "cannot play " + file.string() + " (" + reason + "); going on without it");
   }

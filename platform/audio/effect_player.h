@@ -2,8 +2,6 @@
 // changes on disk; effects overlap on their own mixer channels.
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +9,7 @@
 
 #include "events/platform.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/sound_files.h"
 
 namespace platform::audio {
@@ -26,7 +25,7 @@ class EffectPlayer : public events::SoundCall {
 
  private:
   struct FreeChunk {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { Mixer().FreeChunk(chunk); }
   };
   struct Effect {
     std::optional<FileStamp> stamp;               // none until the file is first read

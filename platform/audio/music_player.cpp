@@ -52,19 +52,20 @@ void MusicPlayer::Apply() {
     start_pending_ = halt_pending_ = false;
     return;
   }
-  if (halt_pending_) Mix_HaltMusic();
+  const MixerLibrary& mixer = Mixer();
+  if (halt_pending_) mixer.HaltMusic();
   halt_pending_ = false;
   if (start_pending_ && !paused_) {
     // SDL_mixer 2.6 plays the music `loops` times in all (0 and 1 both play it once).
-    if (!Mix_PlayingMusic() && Mix_PlayMusic(music_.get(), play_count_) != 0) {
-      device_.WarnOnce(file_ + ":play", "cannot play " + file_ + " (" + Mix_GetError() + ")");
+    if (!mixer.PlayingMusic() && mixer.PlayMusic(music_.get(), play_count_) != 0) {
+      device_.WarnOnce(file_ + ":play", "cannot play " + file_ + " (" + SDL_GetError() + ")");
     }
     start_pending_ = false;
   }
   if (paused_) {
-    Mix_PauseMusic();
+    mixer.PauseMusic();
   } else {
-    Mix_ResumeMusic();
+    mixer.ResumeMusic();
   }
 }
 
@@ -73,9 +74,9 @@ void MusicPlayer::Load() {
   music_.reset();
   if (file_.empty()) return;
   const std::filesystem::path path = files_.Find(file_);
-  music_.reset(Mix_LoadMUS(path.c_str()));
+  music_.reset(Mixer().LoadMUS(path.c_str()));
   if (!music_) {
-    device_.WarnOnce(path.string(), "cannot play " + path.string() + " (" + Mix_GetError() +
+    device_.WarnOnce(path.string(), "cannot play " + path.string() + " (" + SDL_GetError() +
                                         "); going on without music");
   }
 }

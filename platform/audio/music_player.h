@@ -2,12 +2,11 @@
 // times in a row, stops, starts again and holds still while its pause flag is set.
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <memory>
 #include <string>
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/sound_files.h"
 #include "scene/services.h"
 
@@ -31,7 +30,7 @@ class MusicPlayer : public scene::MediaEngine, private DeviceUser {
 
  private:
   struct FreeMusic {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Music* music) const { Mixer().FreeMusic(music); }
   };
 
   // Runs a call with the lock held and applies it at once if the device is open.
