@@ -22,6 +22,9 @@ SdlSession::SdlSession() {
   // SDL opens the session's message bus at start; where there is none, the bus library would
   // spend tens of milliseconds launching one for a game that never uses it.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  // The X input method SDL opens reads the locale's whole compose table (half a megabyte of
+  // text, some 10 ms) for dead keys and compose sequences; the game takes keys, never text.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "starzap: cannot start video: %s\n", SDL_GetError());
     return;
