@@ -18,9 +18,13 @@
 #include "scene/form.h"
 
 int main() {
+  const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
+  scene::Form form;
+  // The pictures decode on the side while SDL starts and the window opens.
+  platform::Pictures pictures(assets);
+  pictures.Preload(form);
   platform::SdlSession sdl;
   if (!sdl.Ok()) return 1;
-  const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
   // The sound device opens in the background while the window comes up; the players catch
   // up once it is open. The sound files are looked for here and then in the assets folder.
   platform::audio::AudioDevice audio;
@@ -34,9 +38,7 @@ int main() {
   int width = 0, height = 0;
   window.Size(width, height);
 
-  scene::Form form;
   platform::Fonts fonts;
-  platform::Pictures pictures(assets);
   platform::CaptionCache captions(fonts);
   platform::Presenter presenter(window, form, pictures, captions);
   platform::MessageBoxes boxes(fonts,

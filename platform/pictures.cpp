@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <set>
 
 namespace platform {
 namespace {
@@ -47,7 +48,25 @@ void StretchConverted(SDL_Surface* source, SDL_Surface* target) {
 
 }  // namespace
 
+void Pictures::Preload(const scene::Form& form) {
+  std::set<std::string> files;
+  for (const scene::SceneObject* object : form.LayoutOrder()) {
+    if (const auto* image = dynamic_cast<const scene::Image*>(object)) {
+      files.insert(image->GetPicture().file);
+    }
+  }
+  // The loaders set up their decoders on first use; done here, the two threads never race
+  // to do it.
+  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+  preloaded_ = std::async(std::launch::async, [folder = folder_, files = std::move(files)] {
+    Decoded decoded;
+    for (const std::string& file : files) decoded.emplace(file, Load(folder + file));
+    return decoded;
+  });
+}
+
 SDL_Surface* Pictures::Original(const std::string& file) {
+  if (preloaded_.valid()) originals_.merge(preloaded_.get());
   auto it = originals_.find(file);
   if (it == originals_.end()) it = originals_.emplace(file, Load(folder_ + file)).first;
   return it->second.get();

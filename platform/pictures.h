@@ -2,11 +2,13 @@
 // stretched copy kept until its size changes.
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/surface.h"
+#include "scene/form.h"
 #include "scene/objects.h"
 
 namespace platform {
@@ -14,6 +16,9 @@ namespace platform {
 class Pictures {
  public:
   explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
+  // Starts decoding the pictures of the form's images on a thread of their own, so that the
+  // first frame finds them ready; Original() takes them over from there.
+  void Preload(const scene::Form& form);
 
   // The picture at its own size, as loaded; nullptr (and one warning) when the file is
   // missing or unreadable.
@@ -28,7 +33,10 @@ class Pictures {
     SurfacePtr surface;
   };
 
+  using Decoded = std::map<std::string, SurfacePtr>;
+
   std::string folder_;
+  std::future<Decoded> preloaded_;
   std::map<std::string, SurfacePtr> originals_;  // a failed load is kept as nullptr
   std::vector<Stretch> stretched_;
 };
