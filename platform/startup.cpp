@@ -54,11 +54,16 @@ SdlSession::~SdlSession() {
 }
 
 std::string AssetsFolder(const std::string& installed_folder) {
-  if (char* base = SDL_GetBasePath()) {
-    const std::string beside = std::string(base) + "assets/";
-    SDL_free(base);
+  char* base = SDL_GetBasePath();
+  if (!base) return installed_folder;
+  const std::string binary_folder = base;
+  SDL_free(base);
+  // Beside the binary in a build; under ../share when installed under another prefix than
+  // the one configured (a package staged elsewhere, a copy moved as a whole).
+  for (const char* relative : {"assets/", "../share/starzap/"}) {
+    const std::string folder = binary_folder + relative;
     std::error_code error;
-    if (std::filesystem::is_directory(beside, error)) return beside;
+    if (std::filesystem::is_directory(folder, error)) return folder;
   }
   return installed_folder;
 }

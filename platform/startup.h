@@ -18,7 +18,8 @@ class SdlSession {
   bool ok_ = false;
 };
 
-// The assets folder beside the binary if there is one, else installed_folder.
+// The assets folder beside the binary, else the one installed with it (../share/starzap), else
+// installed_folder.
 std::string AssetsFolder(const std::string& installed_folder);
 
 // When STARZAP_FIRST_FRAME_STAMP=1, prints the wall-clock time of this moment to stderr for
