@@ -72,6 +72,12 @@ SDL_Surface* Pictures::Original(const std::string& file) {
   return it->second.get();
 }
 
+void Pictures::Release(const std::string& file) {
+  const auto it = originals_.find(file);
+  // A failed load stays known, so that its warning is given once.
+  if (it != originals_.end() && it->second) originals_.erase(it);
+}
+
 SDL_Surface* Pictures::Stretched(const scene::Image& image, int w, int h) {
   if (w <= 0 || h <= 0) return nullptr;
   Stretch* entry = nullptr;

@@ -23,6 +23,9 @@ class Pictures {
   // The picture at its own size, as loaded; nullptr (and one warning) when the file is
   // missing or unreadable.
   SDL_Surface* Original(const std::string& file);
+  // Lets go of a picture's decoded pixels; the next Original() of it loads it again. For a
+  // picture painted only now and then, whose pixels would otherwise sit idle.
+  void Release(const std::string& file);
   // The image's picture stretched to w x h pixels; made once per size.
   SDL_Surface* Stretched(const scene::Image& image, int w, int h);
 

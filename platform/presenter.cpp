@@ -92,6 +92,8 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
       DrawBoxes(surface, area);
       rects.push_back(area);
     }
+    // The nebula is painted at start and after a restore only: 1.4 MB not worth keeping.
+    pictures_.Release(picture.file);
   }
   Push(rects);
 }
