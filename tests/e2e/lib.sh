@@ -3,7 +3,7 @@
 # STARZAP_BIN names the program to test.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start_x            # Xvfb at 1024x768x24 on a free display; stopped on exit
+#   e2e_start_x            # Xvfb at 1024x768x24 on a display of its own; stopped on exit
 #   e2e_start_wm           # optional: openbox on it
 #   e2e_start_game [dir]   # the game, its working directory an empty temp dir (or dir)
 #   e2e_wait_window        # until the game's window is mapped
@@ -46,27 +46,22 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on the first free display number from 90 up and waits until it answers.
+# Starts Xvfb on a display number it picks itself (so tests running side by side never share
+# one) and waits until it answers.
 e2e_start_x() {
-  local n
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    export DISPLAY=":$n"
-    local tries
-    for tries in $(seq 100); do
-      if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
-        return 0
-      fi
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-    E2E_XVFB_PID=""
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local tries
+  for tries in $(seq 200); do
+    if [ -s "$E2E_TMP/display" ]; then
+      export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
-  e2e_fail "could not start Xvfb"
+  e2e_fail "could not start Xvfb: $(cat "$E2E_TMP/xvfb.log")"
 }
 
 # Starts openbox on the private display and waits until it manages the screen.
