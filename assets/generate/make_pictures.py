@@ -323,6 +323,18 @@ def body_outline(points, cx, step=0.25):
     return right + left
 
 
+def brushed_metal(sp, brushed, default_var):
+    """Makes metal(base, var): a colour function that varies base by the
+    brushed-grain noise, by up to var either way."""
+    def metal(base, var=default_var):
+        def f(x, y):
+            i = int(y * SS) * sp.w + int(x * SS)
+            k = 1.0 - var + 2 * var * brushed[i]
+            return (base[0] * k, base[1] * k, base[2] * k)
+        return f
+    return metal
+
+
 # ------------------------------------------------------------------ beam
 
 def make_beam(path):
@@ -365,12 +377,7 @@ def make_ship(path):
     sp = Sprite(W, H)
     brushed = fbm(sp.w, sp.h, 12, cells=3, octaves=4, stretch=(0.4, 3.0))
 
-    def metal(base, var=0.10):
-        def f(x, y):
-            i = int(y * SS) * sp.w + int(x * SS)
-            k = 1.0 - var + 2 * var * brushed[i]
-            return (base[0] * k, base[1] * k, base[2] * k)
-        return f
+    metal = brushed_metal(sp, brushed, 0.10)
 
     # Engine flames go in first so the nozzles sit over their roots.
     def flame(x0):
@@ -557,12 +564,7 @@ def make_enemy(path):
     sp = Sprite(W, H)
     brushed = fbm(sp.w, sp.h, 21, cells=3, octaves=4, stretch=(3.0, 0.5))
 
-    def metal(base, var=0.08):
-        def f(x, y):
-            i = int(y * SS) * sp.w + int(x * SS)
-            k = 1.0 - var + 2 * var * brushed[i]
-            return (base[0] * k, base[1] * k, base[2] * k)
-        return f
+    metal = brushed_metal(sp, brushed, 0.08)
 
     # Exhaust at the top, behind the engines.
     def exhaust(x0, y0, width):
