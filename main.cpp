@@ -1,5 +1,8 @@
 // Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
+#include <cstdio>
+
 #include "events/clock.h"
+#include "events/command_line.h"
 #include "events/program.h"
 #include "game/game.h"
 #include "platform/audio/audio_device.h"
@@ -17,7 +20,21 @@
 #include "platform/window_system.h"
 #include "scene/form.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const events::CommandLine command_line =
+      events::ParseCommandLine(events::CommandLineWords(argc, argv));
+  if (!command_line.error.empty()) {
+    std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), events::Usage().c_str());
+    return 2;
+  }
+  if (command_line.help) {
+    std::fputs(events::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (command_line.version) {
+    std::printf("starzap %s\n", STARZAP_VERSION);
+    return 0;
+  }
   const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
   scene::Form form;
   // The pictures decode on the side while SDL starts and the window opens.
