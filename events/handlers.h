@@ -52,7 +52,4 @@ struct Handlers {
   Handler Timer24_Timer = nullptr;
 };
 
-// The start-up handler: names the music file and the two effect files, errors ignored.
-void Form_Load(Program& program);
-
 }  // namespace events

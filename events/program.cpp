@@ -35,7 +35,6 @@ Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
                       handlers.Timer16_Timer, handlers.Timer17_Timer, handlers.Timer18_Timer,
                       handlers.Timer19_Timer, handlers.Timer20_Timer, handlers.Timer21_Timer,
                       handlers.Timer22_Timer, handlers.Timer23_Timer, handlers.Timer24_Timer} {
-  if (!handlers_.Form_Load) handlers_.Form_Load = events::Form_Load;
   // Writing the score raises its Change inside the write; minimizing raises Resize inside it.
   form.Label1.SetChangeHandler([this] {
     if (handlers_.Label1_Change) handlers_.Label1_Change(*this);
@@ -46,7 +45,9 @@ Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
 }
 
 void Program::Start() {
-  scene::ResumeNext([this] { handlers_.Form_Load(*this); });
+  scene::ResumeNext([this] {
+    if (handlers_.Form_Load) handlers_.Form_Load(*this);
+  });
   form.SetVisible(true);
   Resize();
   if (!ended_) timers_.Start();

@@ -166,19 +166,23 @@ TEST_F(Delivery, AFatalErrorShowsItsReportThenEndsTheProgram) {
   EXPECT_TRUE(trail.empty());
 }
 
-TEST_F(Delivery, StartUpSetsTheWindowVariablesAndResizesBeforeAnyTick) {
+TEST_F(Delivery, StartUpLoadsIgnoringErrorsThenShowsAndResizesBeforeAnyTick) {
   Handlers h;
-  h.Form_Resize = [](Program& p) { Note(p.vars.ShotSoundFile.c_str()); };
-  h.Timer24_Timer = [](Program& p) {
-    if (trail.size() == 1) Note(p.vars.HitSoundFile.c_str());
+  h.Form_Load = [](Program& p) {
+    Note(p.form.Visible() ? "load, shown" : "load");
+    throw scene::RuntimeError(53, "File not found");
   };
+  h.Form_Resize = [](Program& p) { Note(p.form.Visible() ? "resize, shown" : "resize"); };
+  h.Timer24_Timer = [](Program&) { Note("tick"); };
   Harness harness(h);
+  OnlyTimers(harness.form, {&harness.form.Timer24});
   harness.Start();
-  EXPECT_EQ(harness.form.MediaPlayer2.FileName(), "gm.zunt");
-  EXPECT_TRUE(harness.form.Visible());
+  EXPECT_EQ(trail, (std::vector<std::string>{"load", "resize, shown"}));
+  EXPECT_TRUE(harness.platform.boxes.empty());
+  EXPECT_FALSE(harness.program.Ended());
   EXPECT_EQ(harness.program.NextTickDue(), 15);  // a 1-ms timer, one service step after start
   harness.RunFor(15);
-  EXPECT_EQ(trail, (std::vector<std::string>{"zp.zunt", "bm.zunt"}));
+  EXPECT_EQ(trail, (std::vector<std::string>{"load", "resize, shown", "tick"}));
 }
 
 TEST_F(Delivery, ClicksGoToTheLabelPressedAndReleasedOverIt) {

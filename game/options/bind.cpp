@@ -7,6 +7,7 @@
 namespace game {
 
 void BindOptions(events::Handlers& handlers) {
+  handlers.Form_Load = Form_Load;
   handlers.Form_Resize = Form_Resize;
   handlers.Label3_Click = Label3_Click;
   handlers.Label4_Click = Label4_Click;

@@ -1,11 +1,18 @@
-// Music on and off ("Turn Music Off" / "Turn Music On"), effects on and off ("Turn Effects
-// Off" / "Turn Effects On").
+// The sound files named at start-up; music on and off ("Turn Music Off" / "Turn Music On"),
+// effects on and off ("Turn Effects Off" / "Turn Effects On").
 #include "game/options/sound.h"
 
 #include "game/menu_switch.h"
+#include "game/options/sound_files.h"
 #include "scene/errors.h"
 
 namespace game {
+
+void Form_Load(events::Program& program) {
+  scene::ResumeEach([&] { program.form.MediaPlayer2.SetFileName(kMusicFile); },
+                    [&] { program.vars.HitSoundFile = kHitSoundFile; },
+                    [&] { program.vars.ShotSoundFile = kShotSoundFile; });
+}
 
 void Label3_Click(events::Program& program) {
   scene::MediaPlayer& music = program.form.MediaPlayer2;
@@ -28,8 +35,8 @@ void Label9_Click(events::Program& program) {
         vars.ShotSoundFile = "";
       },
       [&] {
-        vars.HitSoundFile = "bm.zunt";
-        vars.ShotSoundFile = "zp.zunt";
+        vars.HitSoundFile = kHitSoundFile;
+        vars.ShotSoundFile = kShotSoundFile;
       });
 }
 

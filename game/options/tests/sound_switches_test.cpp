@@ -1,5 +1,5 @@
-// The music switch drives the music player, failing or not; the effects switch empties and
-// restores the names the shots play.
+// Start-up names the sound files; the music switch drives the music player, failing or not;
+// the effects switch empties and restores the names the shots play.
 #include <gtest/gtest.h>
 
 #include "game/options/tests/menu_fixture.h"
@@ -11,6 +11,28 @@ using testing::Game;
 
 std::vector<std::string> Since(const std::vector<std::string>& calls, std::size_t start) {
   return {calls.begin() + static_cast<std::ptrdiff_t>(start), calls.end()};
+}
+
+TEST(StartUp, StartsTheMusicAndNamesTheEffectsBeforeTheFirstTick) {
+  Game game;
+  EXPECT_EQ(game.music.calls, (std::vector<std::string>{"Open gm.zunt 9999 auto"}));
+  EXPECT_EQ(game.h.form.MediaPlayer2.FileName(), "gm.zunt");
+  EXPECT_EQ(game.h.program.vars.HitSoundFile, "bm.zunt");
+  EXPECT_EQ(game.h.program.vars.ShotSoundFile, "zp.zunt");
+  EXPECT_TRUE(game.silent.calls.empty());  // the other player is given no file
+}
+
+TEST(StartUp, AFailingMusicPlayerStillLeavesTheEffectNamesSet) {
+  testing::RecordingEngine music;
+  music.failing = true;
+  events::testing::Harness h(GameHandlers());
+  h.form.MediaPlayer2.SetEngine(&music);
+  h.Start();
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"Open gm.zunt 9999 auto"}));
+  EXPECT_EQ(h.program.vars.HitSoundFile, "bm.zunt");
+  EXPECT_EQ(h.program.vars.ShotSoundFile, "zp.zunt");
+  EXPECT_FALSE(h.program.Ended());
+  EXPECT_TRUE(h.platform.boxes.empty());
 }
 
 TEST(MusicSwitch, StopsThenStartsTheMusicPlayer) {

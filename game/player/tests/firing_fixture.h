@@ -10,9 +10,14 @@
 
 namespace game {
 
+// The firing handlers, with the effect names start-up gives.
 inline events::Handlers FiringHandlers() {
   events::Handlers handlers;
   BindFiring(handlers);
+  handlers.Form_Load = [](events::Program& program) {
+    program.vars.HitSoundFile = "bm.zunt";
+    program.vars.ShotSoundFile = "zp.zunt";
+  };
   return handlers;
 }
 
