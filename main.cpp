@@ -48,7 +48,6 @@ int main(int argc, char** argv) {
   const platform::audio::SoundFiles sound_files(assets);
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
-  platform::audio::MusicPlayer unused_player(audio, sound_files);
 
   platform::Window window("Form1", assets + "icon.png");
   if (!window.Ok()) return 1;
@@ -69,8 +68,8 @@ int main(int argc, char** argv) {
   form.AttachWindow(&window);
   form.AttachPainter(&presenter);
   form.AttachTextMeasurer(&fonts);
-  // Before Start: Form_Load gives the music player its file.
-  form.MediaPlayer1.SetEngine(&unused_player);
+  // Before Start: Form_Load gives the music player its file. MediaPlayer1 is never given one
+  // and so needs no engine: its pause flag alone is all the game touches.
   form.MediaPlayer2.SetEngine(&music);
 
   events::SteadyClock clock;

@@ -19,7 +19,6 @@ class InputQueue {
   void Resize();
 
   bool Empty() const { return pending_.empty(); }
-  std::size_t Size() const { return pending_.size(); }
   // Delivers what is pending, oldest first, until the queue is empty or the program ended.
   void DeliverTo(Program& program);
 

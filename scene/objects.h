@@ -95,7 +95,6 @@ class Label : public Boxed {
   Colour ForeColor() const { return fore_colour_; }
   Alignment TextAlignment() const { return alignment_; }
   const Font& TextFont() const { return font_; }
-  bool AutoSize() const { return auto_size_; }
 
   void SetChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
   // Sizes an AutoSize label to its caption once a measurer is attached.
@@ -200,8 +199,6 @@ class MediaPlayer : public SceneObject {
   void Stop();
   bool PauseFlag() const { return paused_; }
   void SetPauseFlag(bool paused);
-  int PlayCount() const { return play_count_; }
-  bool AutoStart() const { return true; }
 
   void SetEngine(MediaEngine* engine) { engine_ = engine; }
 
