@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   events::SteadyClock clock;
   platform::KeyState keys;
   platform::EventLoop loop(window, form, presenter, boxes, keys, clock);
-  platform::WindowSystem user32(window, keys);
+  platform::WindowSystem user32(window, keys, form);
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
   program.Start();
   program.Run();

@@ -92,7 +92,8 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
       DrawBoxes(surface, area);
       rects.push_back(area);
     }
-    // The nebula is painted at start and after a restore only: 1.4 MB not worth keeping.
+    // The window keeps what was painted, not the picture: its decoded pixels would sit idle
+    // until the next paint, which loads it again.
     pictures_.Release(picture.file);
   }
   Push(rects);

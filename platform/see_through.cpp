@@ -4,16 +4,26 @@
 #include <SDL_syswm.h>
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 namespace {
 
 constexpr float kSeeThroughOpacity = 0.6f;
-// The menu column (1335 twips) keeps taking clicks, or nothing could switch the mode off again.
-constexpr unsigned short kMenuColumnPx = 89;
 
 }  // namespace
 
-void SetSeeThrough(SDL_Window* window, bool on) {
+int MenuColumnPx(const scene::Form& form) {
+  float right = 0;
+  for (const scene::Label* command : {&form.Label10, &form.Label3, &form.Label9, &form.Label8,
+                                      &form.Label21, &form.Label22, &form.Label12, &form.Label4}) {
+    right = std::max(right, command->Left() + command->Width());
+  }
+  return static_cast<int>(std::ceil(right / scene::kTwipsPerPixel));
+}
+
+void SetSeeThrough(SDL_Window* window, bool on, int clickable_px) {
   SDL_SetWindowOpacity(window, on ? kSeeThroughOpacity : 1.0f);
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -22,11 +32,13 @@ void SetSeeThrough(SDL_Window* window, bool on) {
   int event_base = 0, error_base = 0;
   if (!XShapeQueryExtension(display, &event_base, &error_base)) return;
   if (on) {
-    // Only the menu column takes input; elsewhere pointer events fall through to what is below.
+    // Only the clickable column takes input; elsewhere pointer events fall through to what is
+    // below.
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    XRectangle menu{0, 0, kMenuColumnPx, static_cast<unsigned short>(h)};
-    XShapeCombineRectangles(display, info.info.x11.window, ShapeInput, 0, 0, &menu, 1, ShapeSet,
+    XRectangle column{0, 0, static_cast<unsigned short>(std::clamp(clickable_px, 0, w)),
+                      static_cast<unsigned short>(h)};
+    XShapeCombineRectangles(display, info.info.x11.window, ShapeInput, 0, 0, &column, 1, ShapeSet,
                             Unsorted);
   } else {
     // No mask: the input region is the whole window again.

@@ -4,11 +4,19 @@
 
 #include <SDL.h>
 
+#include "scene/form.h"
+
 namespace platform {
 
+// The menu column, in pixels from the window's left edge to the right edge of its widest
+// command, read from the scene. It keeps taking clicks in see-through mode, or nothing could
+// switch the mode off again.
+int MenuColumnPx(const scene::Form& form);
+
 // On: the window is drawn partly transparent (where a compositor shows it) and, on X11,
-// clicks pass through it everywhere but the menu column. Off: opaque again and taking clicks.
-// Where the desktop offers neither, nothing visible changes and nothing fails.
-void SetSeeThrough(SDL_Window* window, bool on);
+// clicks pass through it everywhere but the leftmost clickable_px columns. Off: opaque again
+// and taking clicks. Where the desktop offers neither, nothing visible changes and nothing
+// fails.
+void SetSeeThrough(SDL_Window* window, bool on, int clickable_px);
 
 }  // namespace platform

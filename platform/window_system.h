@@ -5,12 +5,15 @@
 #include "events/platform.h"
 #include "platform/key_state.h"
 #include "platform/window.h"
+#include "scene/form.h"
 
 namespace platform {
 
 class WindowSystem : public events::WindowSystem {
  public:
-  WindowSystem(Window& window, const KeyState& keys) : window_(window), keys_(keys) {}
+  // The scene tells which part of the window keeps taking clicks in see-through mode.
+  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form)
+      : window_(window), keys_(keys), form_(form) {}
 
   // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
@@ -25,6 +28,7 @@ class WindowSystem : public events::WindowSystem {
  private:
   Window& window_;
   const KeyState& keys_;
+  const scene::Form& form_;
 };
 
 }  // namespace platform
