@@ -1,31 +1,40 @@
 // The frame's colours come from the shared generator, three draws a line, line by line.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "events/testing/fake_platform.h"
 #include "game/backdrop/backdrop.h"
-#include "scene/conversions.h"
 
 namespace game {
 namespace {
+
+struct Channels {
+  int red, green, blue;
+};
+
+// The generator's first 30 draws r, each channel r x 255 rounded: Line6 to Line10 at the
+// first tick (draws 1 to 15), then at the second (draws 16 to 30).
+const std::array<std::array<Channels, 5>, 2> kColours{{
+    {{{180, 136, 148}, {74, 77, 198}, {4, 194, 208}, {181, 12, 106}, {220, 202, 95}}},
+    {{{245, 222, 14}, {242, 93, 134}, {196, 14, 151}, {120, 76, 159}, {165, 67, 71}}},
+}};
 
 TEST(FrameColours, EachTickColoursTheLinesInOrderRedGreenBlue) {
   events::Handlers handlers;
   BindBackdrop(handlers);
   events::testing::Harness h(handlers);
   h.Start();
-  scene::Random expected;
-  const auto channel = [&] { return scene::RoundToInteger(expected.Next() * 255.0); };
 
-  for (int tick = 1; tick <= 2; ++tick) {
+  for (std::size_t tick = 0; tick < kColours.size(); ++tick) {
     h.RunFor(15);  // the 1-ms timer ticks once per step of the timer service
 
-    for (scene::Line* line :
-         {&h.form.Line6, &h.form.Line7, &h.form.Line8, &h.form.Line9, &h.form.Line10}) {
-      SCOPED_TRACE(::testing::Message() << "tick " << tick << ", " << line->Name());
-      const int red = channel();
-      const int green = channel();
-      const int blue = channel();
-      EXPECT_EQ(line->BorderColor(), scene::RGB(red, green, blue));
+    const std::array<const scene::Line*, 5> lines{&h.form.Line6, &h.form.Line7, &h.form.Line8,
+                                                  &h.form.Line9, &h.form.Line10};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "tick " << tick + 1 << ", " << lines[i]->Name());
+      const Channels& c = kColours[tick][i];
+      EXPECT_EQ(lines[i]->BorderColor(), c.red + 256 * c.green + 65536 * c.blue);
     }
   }
 }

@@ -45,17 +45,17 @@ TEST(Stars, AStarLeftBelowAShrunkWindowReentersAcrossItsNewWidth) {
   h.Start();
   h.form.SetSizeInPixels(800, 500);  // 12000 x 7500 twips; Shape9 stands at 7080
   h.form.Shape9.SetTop(7600);
-  scene::Random expected;
 
   Timer7_Timer(h.program);
 
-  const double r1 = expected.Next(), r2 = expected.Next();
-  EXPECT_EQ(h.form.Shape9.Left(), static_cast<float>(r1 * 12000));
-  EXPECT_EQ(h.form.Shape9.Top(), static_cast<float>(r2 * -2000));
+  // The generator's first two draws: 11837123 / 2^24 x 12000 and 8949370 / 2^24 x -2000, as
+  // single-precision numbers.
+  EXPECT_EQ(h.form.Shape9.Left(), 8466.5703125f);
+  EXPECT_EQ(h.form.Shape9.Top(), -1066.8480224609375f);
 
   Timer7_Timer(h.program);  // back in the band, it falls from there
 
-  EXPECT_EQ(h.form.Shape9.Top(), static_cast<float>(static_cast<float>(r2 * -2000) + 200.0));
+  EXPECT_EQ(h.form.Shape9.Top(), -866.8480224609375f);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST(Streaks, ReentryPutsTheStreakOnTheTopEdgeWithItsOwnLengthThenItFalls) {
     h.Start();
     scene::Line& line = h.form.*row.line;
     line.SetY2(h.form.Height());
-    scene::Random expected;
-    const float x = static_cast<float>(expected.Next() * static_cast<double>(h.form.Width()));
+    // The generator's first draw, 11837123 / 2^24, across the 15360-twip window.
+    const float x = 10837.2099609375f;
 
     row.tick(h.program);
     ExpectAt(line, {x, row.y1_back, 0});

@@ -21,16 +21,16 @@ struct Body {
   scene::Image scene::Form::*image;
   scene::Label scene::Form::*label;
   scene::Timer scene::Form::*speed_timer;
-  double largest_size;
+  float size_after_return;  // the generator's first draw, 11837123 / 2^24, x the largest size
 };
 
 const Body kBodies[] = {
     {"Image3", Timer16_Timer, Timer17_Timer, &scene::Form::Image3, &scene::Form::Label6,
-     &scene::Form::Timer17, 2500},
+     &scene::Form::Timer17, 1763.8687744140625f},
     {"Image4", Timer18_Timer, Timer19_Timer, &scene::Form::Image4, &scene::Form::Label7,
-     &scene::Form::Timer19, 1000},
+     &scene::Form::Timer19, 705.5474853515625f},
     {"Image6", Timer20_Timer, Timer21_Timer, &scene::Form::Image6, &scene::Form::Label11,
-     &scene::Form::Timer21, 500},
+     &scene::Form::Timer21, 352.77374267578125f},
 };
 
 events::Handlers Planets() {
@@ -53,7 +53,6 @@ TEST(Planets, ABodyAtTheBottomFallsOnceMoreAndOnePastItComesBackSquareAboveTheTo
       const float placed = h.form.Height() + offset;
       image.SetTop(placed);
       const float label_left = label.Left(), label_top = label.Top();
-      scene::Random expected;
 
       body.move(h.program);
 
@@ -62,8 +61,9 @@ TEST(Planets, ABodyAtTheBottomFallsOnceMoreAndOnePastItComesBackSquareAboveTheTo
         EXPECT_FALSE(speed_timer.Enabled());
         continue;
       }
-      const float size = static_cast<float>(expected.Next() * body.largest_size);
-      const float left = static_cast<float>(expected.Next() * static_cast<double>(h.form.Width()));
+      const float size = body.size_after_return;
+      // The second draw, 8949370 / 2^24, across the 15360-twip window.
+      const float left = 8193.392578125f;
       EXPECT_TRUE(speed_timer.Enabled());
       EXPECT_EQ(image.Width(), size);
       EXPECT_EQ(image.Height(), size);

@@ -266,15 +266,15 @@ class FiringOn800PixelsTest : public FiringTest {
 
 TEST_F(FiringOn800PixelsTest, EachHitPlacesTheEnemyByTheGeneratorsNextNumber) {
   ASSERT_EQ(form.Width(), 12000);
-  scene::Random expected = h.program.random;
+  // r x 12000 - 555 for the generator's first three draws, 11837123, 8949370 and 9722709
+  // over 2^24, as single-precision numbers.
+  const float kLefts[] = {7911.5703125f, 5846.08837890625f, 6399.2236328125f};
   form.Image1.SetLeft(6000);
-  for (int shot = 0; shot < 3; ++shot) {
-    SCOPED_TRACE(shot);
+  for (const float left : kLefts) {
+    SCOPED_TRACE(left);
     form.Image2.SetLeft(6000);
     Fire();
-    EXPECT_EQ(form.Image2.Left(), ReturnedEnemyLeft(expected.Next(), 12000, 555));
-    EXPECT_GE(form.Image2.Left(), 0);
-    EXPECT_LT(form.Image2.Left(), 12000 - 555);
+    EXPECT_EQ(form.Image2.Left(), left);
   }
 }
 
