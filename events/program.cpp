@@ -117,12 +117,14 @@ void Program::MsgBox(const std::string& prompt, const std::string& title) {
 
 void Program::Deliver(const std::function<void()>& call) {
   if (ended_) return;
+  ++running_;
   try {
     call();
   } catch (const WindowUnloaded&) {
   } catch (const scene::RuntimeError& error) {
     ReportFatal(error);
   }
+  --running_;
 }
 
 void Program::ReportFatal(const scene::RuntimeError& error) {

@@ -57,6 +57,8 @@ class Program {
   // The desktop closed the window (Alt+F4, say): everything ends as on an unload.
   void Close() { End(); }
   bool Ended() const { return ended_; }
+  // A handler is running, or waiting in a message box: input is held until it ends.
+  bool HandlerRunning() const { return running_ > 0; }
   std::optional<std::int64_t> NextTickDue() const { return timers_.NextDue(); }
   void DeliverDueTicks();
   void KeyDown(std::int16_t key_code, std::int16_t shift);
@@ -83,6 +85,7 @@ class Program {
   std::array<Handler, 24> timer_handlers_;
   const scene::SceneObject* pressed_ = nullptr;
   bool ended_ = false;
+  int running_ = 0;  // deliveries under way; ticks under a message box nest
 };
 
 // Title of the report a fatal run-time error shows.

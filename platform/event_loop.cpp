@@ -57,8 +57,9 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
 }
 
 void EventLoop::DeliverPending(events::Program& program) {
-  // Input that came before a box opened waits for it to close: keys and clicks go to the box.
-  if (!boxes_.AnyOpen()) queue_.DeliverTo(program);
+  // Input that came before a box opened waits for it to close and for the handler that opened
+  // it to end: keys and clicks go to the box, and handlers run one at a time.
+  if (!boxes_.AnyOpen() && !program.HandlerRunning()) queue_.DeliverTo(program);
 }
 
 void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
