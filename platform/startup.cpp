@@ -58,6 +58,11 @@ std::string AssetsFolder(const std::string& installed_folder) {
   if (!base) return installed_folder;
   const std::string binary_folder = base;
   SDL_free(base);
+  return AssetsFolderFrom(binary_folder, installed_folder);
+}
+
+std::string AssetsFolderFrom(const std::string& binary_folder,
+                             const std::string& installed_folder) {
   // Beside the binary in a build; under ../share when installed under another prefix than
   // the one configured (a package staged elsewhere, a copy moved as a whole).
   for (const char* relative : {"assets/", "../share/starzap/"}) {

@@ -21,6 +21,8 @@ class SdlSession {
 // The assets folder beside the binary, else the one installed with it (../share/starzap), else
 // installed_folder.
 std::string AssetsFolder(const std::string& installed_folder);
+// The same search from a given binary folder (ending in '/').
+std::string AssetsFolderFrom(const std::string& binary_folder, const std::string& installed_folder);
 
 // When STARZAP_FIRST_FRAME_STAMP=1, prints the wall-clock time of this moment to stderr for
 // start-up measurements; otherwise does nothing.

@@ -1,0 +1,231 @@
+// The SDL event loop with a real window on SDL's dummy video driver, fed with SDL_PushEvent:
+// a quick tap, input held back by a message box, the desktop's minimize and restore, and the
+// desktop closing the window while a box is open.
+#include "platform/event_loop.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/program.h"
+#include "platform/caption_cache.h"
+#include "platform/fonts.h"
+#include "platform/pictures.h"
+#include "platform/window_system.h"
+
+namespace platform {
+namespace {
+
+class Video : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  }
+  void TearDown() override {
+    TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+[[maybe_unused]] const auto* const kVideo = ::testing::AddGlobalTestEnvironment(new Video);
+
+class Silence : public events::SoundCall {
+ public:
+  void sndPlaySoundA(const std::string&, unsigned) override {}
+};
+
+// Handlers are plain functions, so they record through these.
+std::vector<std::string> trail;
+struct Rig;
+Rig* rig = nullptr;
+
+// The whole platform around a program with the test's handlers, every timer off but Timer3.
+struct Rig {
+  explicit Rig(const events::Handlers& handlers) {
+    trail.clear();
+    rig = this;
+    int w = 0, h = 0;
+    window.Size(w, h);
+    form.SetSizeInPixels(w, h);
+    boxes.SetWindowSize(w, h);
+    form.AttachWindow(&window);
+    for (scene::Timer* timer : form.Timers()) timer->SetEnabled(timer == &form.Timer3);
+    program.emplace(form, clock, events::PlatformCalls{user32, silence, boxes, loop}, handlers);
+    program->Start();
+  }
+  ~Rig() { rig = nullptr; }
+
+  // Takes whatever is queued, delivers it, and returns without waiting.
+  void Pump() { loop.WaitAndPump(*program, clock.NowMs()); }
+
+  Window window{"Form1", ""};
+  scene::Form form;
+  Pictures pictures{""};
+  Fonts fonts;
+  CaptionCache captions{fonts};
+  Presenter presenter{window, form, pictures, captions};
+  MessageBoxes boxes{fonts, [](const scene::PixelRect&) {}};
+  KeyState keys;
+  events::SteadyClock clock;
+  EventLoop loop{window, form, presenter, boxes, keys, clock};
+  WindowSystem user32{window, keys, form};
+  Silence silence;
+  std::optional<events::Program> program;
+};
+
+void Push(SDL_EventType type, SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.windowID = rig->window.Id();
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushWindowEvent(SDL_WindowEventID what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = rig->window.Id();
+  event.window.event = what;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushQuit() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST(EventLoop, AQuickTapReadsAsHeldInItsOwnKeyDown) {
+  events::Handlers h;
+  h.Form_KeyDown = [](events::Program& p, std::int16_t, std::int16_t) {
+    trail.push_back(p.user32.GetAsyncKeyState(events::VK_SPACE) ? "space held" : "space up");
+  };
+  Rig r(h);
+  // Pressed and released within one batch: the release must not overtake the press.
+  Push(SDL_KEYDOWN, SDLK_SPACE);
+  Push(SDL_KEYUP, SDLK_SPACE);
+  r.Pump();
+  Push(SDL_KEYDOWN, SDLK_a);
+  r.Pump();
+  EXPECT_EQ(trail, (std::vector<std::string>{"space held", "space up"}));
+}
+
+// 'A' opens a box; 'B' came in the same batch, before the box. The first tick of Timer3 finds
+// the box open and closes it with Enter; its second tick ends the program.
+void OpenABoxOnA(events::Program& p, std::int16_t key, std::int16_t) {
+  if (key == 'A') {
+    trail.push_back("A");
+    Push(SDL_KEYDOWN, SDLK_c);  // pressed while the box is open: the box's, not the window's
+    p.MsgBox("Hold on", "Box");
+    trail.push_back("A after the box");
+  } else {
+    trail.push_back(std::string(1, static_cast<char>(key)) +
+                    (rig->boxes.AnyOpen() ? " under the box" : ""));
+  }
+}
+
+TEST(EventLoop, InputFromBeforeABoxWaitsUntilTheHandlerThatOpenedItEnds) {
+  events::Handlers h;
+  h.Form_KeyDown = OpenABoxOnA;
+  h.Timer3_Timer = [](events::Program& p) {
+    trail.push_back("tick");
+    if (!rig->boxes.AnyOpen()) p.Unload();
+    Push(SDL_KEYDOWN, SDLK_RETURN);
+  };
+  Rig r(h);
+  Push(SDL_KEYDOWN, SDLK_a);
+  Push(SDL_KEYDOWN, SDLK_b);
+  r.program->Run();
+  EXPECT_EQ(trail, (std::vector<std::string>{"A", "tick", "A after the box", "B", "tick"}));
+}
+
+struct CloseCase {
+  const char* name;
+  void (*close)();
+};
+
+const CloseCase kCloseCases[] = {
+    {"the desktop asks the program to quit", PushQuit},
+    {"the window's close button", [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
+};
+
+void (*close_window)() = nullptr;
+
+TEST(EventLoop, TheDesktopClosingTheWindowUnderABoxEndsEverything) {
+  for (const CloseCase& c : kCloseCases) {
+    SCOPED_TRACE(c.name);
+    close_window = c.close;
+    events::Handlers h;
+    h.Form_KeyDown = OpenABoxOnA;
+    // Runs while the box is open; the desktop's close then comes with the next pump. Should
+    // the close go unheard, the third tick ends the run rather than leave it waiting.
+    h.Timer3_Timer = [](events::Program& p) {
+      trail.push_back("tick");
+      if (trail.size() == 4) p.Unload();
+      close_window();
+    };
+    Rig r(h);
+    Push(SDL_KEYDOWN, SDLK_a);
+    r.program->Run();
+    EXPECT_TRUE(r.program->Ended());
+    EXPECT_EQ(trail, (std::vector<std::string>{"A", "tick"}));
+  }
+}
+
+enum class Step { kDesktopMinimizes, kGameMinimizes, kDesktopRestores };
+
+struct WindowCase {
+  const char* name;
+  std::vector<Step> steps;
+  std::vector<std::string> resizes;
+};
+
+// The dummy display is 1024 pixels wide: 15360 twips.
+const WindowCase kWindowCases[] = {
+    {"the desktop minimizes and restores",
+     {Step::kDesktopMinimizes, Step::kDesktopRestores},
+     {"resize 15360", "resize 15360"}},
+    {"the game minimizes itself: the desktop's answer raises no second Resize",
+     {Step::kGameMinimizes, Step::kDesktopRestores},
+     {"resize 15360", "resize 15360"}},
+    {"a restore that ends no minimize", {Step::kDesktopRestores}, {}},
+};
+
+TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
+  for (const WindowCase& c : kWindowCases) {
+    SCOPED_TRACE(c.name);
+    events::Handlers h;
+    h.Form_Resize = [](events::Program& p) {
+      trail.push_back("resize " + std::to_string(static_cast<int>(p.form.Width())));
+    };
+    Rig r(h);
+    trail.clear();
+    for (const Step step : c.steps) {
+      switch (step) {
+        case Step::kDesktopMinimizes:
+          PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+          break;
+        case Step::kGameMinimizes:
+          r.form.SetWindowState(1);
+          PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+          break;
+        case Step::kDesktopRestores:
+          // Whatever size the minimized window had, the restore reads the window's own.
+          r.form.SetSizeInPixels(1, 1);
+          PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+          break;
+      }
+      r.Pump();
+    }
+    EXPECT_EQ(trail, c.resizes);
+  }
+}
+
+}  // namespace
+}  // namespace platform
