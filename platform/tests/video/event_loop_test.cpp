@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,7 @@ Rig* rig = nullptr;
 // The whole platform around a program with the test's handlers, every timer off but Timer3.
 struct Rig {
   explicit Rig(const events::Handlers& handlers) {
+    if (!window.Ok()) throw std::runtime_error(SDL_GetError());
     trail.clear();
     rig = this;
     int w = 0, h = 0;
@@ -59,7 +62,7 @@ struct Rig {
   }
   ~Rig() { rig = nullptr; }
 
-  // Takes whatever is queued, delivers it, and returns without waiting.
+  // Takes whatever is queued and delivers it, waiting a few milliseconds at most.
   void Pump() { loop.WaitAndPump(*program, clock.NowMs()); }
 
   Window window{"Form1", ""};
