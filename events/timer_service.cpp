@@ -39,12 +39,17 @@ std::optional<std::int64_t> TimerService::NextDue() const {
 }
 
 void TimerService::DeliverDue(const std::function<void(std::size_t)>& tick) {
+  const std::int64_t woke = clock_.NowMs();
   // Indexes, not iterators: a handler may switch any timer while we walk the slots.
   for (std::size_t i = 0; i < slots_.size() && started_; ++i) {
     Slot& slot = slots_[i];
     const std::int64_t now = clock_.NowMs();
     if (!slot.due || slot.running || *slot.due > now) continue;
-    slot.due = now + Period(*slot.timer);
+    // Ticks of one wake-up keep its time even if the handlers before them ran into the next
+    // millisecond, so timers started together stay in step and share their wake-ups. One
+    // kept waiting by a long handler ticks when it runs, and counts its Interval from there.
+    const std::int64_t ticked = now - woke <= kSameWakeUpMs ? std::max(woke, *slot.due) : now;
+    slot.due = ticked + Period(*slot.timer);
     slot.running = true;
     try {
       tick(i);

@@ -15,6 +15,9 @@ namespace events {
 // The service works in steps of this many milliseconds: a 1-ms timer ticks about 64 times a
 // second instead of waking the process a thousand times, while a 100-ms timer keeps its time.
 constexpr std::int64_t kTimerResolutionMs = 15;
+// How far the handlers of one wake-up may run on and still tick at its time: the clock's own
+// resolution. Handlers take microseconds; one that runs longer delays the ticks after it.
+constexpr std::int64_t kSameWakeUpMs = 1;
 
 class TimerService : public scene::TimerListener {
  public:

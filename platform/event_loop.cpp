@@ -1,8 +1,7 @@
 // Waiting, event translation and folding, and the window events of the desktop.
 #include "platform/event_loop.h"
 
-#include <algorithm>
-#include <climits>
+#include <utility>
 
 #include "events/program.h"
 #include "platform/key_codes.h"
@@ -11,10 +10,6 @@ namespace platform {
 namespace {
 
 constexpr int kBatch = 64;
-// Ticks are delivered up to this late, so that timers falling due a few milliseconds apart
-// share one wake-up: the twenty 100-ms timers drift apart otherwise. Within the "a few
-// milliseconds late" the timer rules allow, and still sooner than a 15.6-ms system tick.
-constexpr std::int64_t kTickSlackMs = 4;
 
 float Twips(int pixels) {
   return static_cast<float>(pixels * scene::kTwipsPerPixel);
@@ -32,20 +27,18 @@ std::int16_t ButtonMask(Uint32 state) {
 
 void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) {
   std::optional<std::int64_t> wake = deadline_ms;
-  if (wake) *wake += kTickSlackMs;
   if (presenter_.Pending()) {
     // A tick due within a frame of the next allowed frame draws that frame when it comes:
     // one wake-up instead of two, at the price of a frame drawn at most that much later.
     const std::int64_t frame = presenter_.NextFrameAt();
     if (!deadline_ms || *deadline_ms > frame + presenter_.FrameMs()) wake = frame;
   }
-  int timeout = -1;
-  if (wake)
-    timeout = static_cast<int>(std::clamp<std::int64_t>(*wake - clock_.NowMs(), 0, INT_MAX));
+  std::optional<std::int64_t> timeout_ns;
+  if (wake) timeout_ns = clock_.NanosecondsUntil(*wake);
 
   SDL_PumpEvents();
-  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && timeout != 0 &&
-      window_.WaitForInput(timeout)) {
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && timeout_ns != 0 &&
+      window_.WaitForInput(timeout_ns)) {
     SDL_PumpEvents();
   }
   SDL_Event events[kBatch];
@@ -62,7 +55,21 @@ void EventLoop::DeliverPending(events::Program& program) {
   if (!boxes_.AnyOpen() && !program.HandlerRunning()) queue_.DeliverTo(program);
 }
 
+void EventLoop::Present() {
+  presenter_.Present(clock_.NowMs(), std::exchange(answering_input_, false));
+}
+
 void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      answering_input_ = true;
+      break;
+    default:
+      break;
+  }
   switch (event.type) {
     case SDL_QUIT:
       program.Close();
@@ -118,8 +125,15 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
       program.Close();
       break;
     case SDL_WINDOWEVENT_SHOWN:
+      presenter_.RepushAll();
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
-      presenter_.RedrawAll();
+      // Uncovered later, the window is drawn again and the painted picture is gone from it.
+      if (window_.TakeAwaitedExposure()) {
+        presenter_.RepushAll();
+      } else {
+        presenter_.RedrawAll();
+      }
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       SizeChanged(event.data1, event.data2);

@@ -1,5 +1,6 @@
-// The event loop on SDL: waits for input, the next timer tick or the next allowed frame,
-// translates SDL's events for the program (or for an open message box) and presents frames.
+// The event loop on SDL: waits for input, the next timer tick or the next allowed frame (to
+// the microsecond), translates SDL's events for the program (or for an open message box) and
+// presents frames.
 #pragma once
 
 #include <SDL.h>
@@ -27,7 +28,8 @@ class EventLoop : public events::EventLoop {
         clock_(clock) {}
 
   void WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) override;
-  void Present() override { presenter_.Present(clock_.NowMs()); }
+  // A frame that answers input is drawn now; the rest wait for the display's next refresh.
+  void Present() override;
 
  private:
   void Translate(const SDL_Event& event, events::Program& program);
@@ -42,6 +44,7 @@ class EventLoop : public events::EventLoop {
   KeyState& keys_;
   const events::Clock& clock_;
   events::InputQueue queue_;
+  bool answering_input_ = false;  // input came since the last frame
 };
 
 }  // namespace platform

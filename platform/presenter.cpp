@@ -33,14 +33,16 @@ Presenter::Presenter(Window& window, scene::Form& form, Pictures& pictures, Capt
       frame_ms_(RefreshPeriodMs(window.Handle())) {}
 
 bool Presenter::Pending() const {
-  return redraw_all_ || form_.HasDamage() || !invalidated_.empty();
+  return redraw_all_ || repush_all_ || form_.HasDamage() || !invalidated_.empty();
 }
 
-void Presenter::Present(std::int64_t now_ms) {
-  if (!Pending() || now_ms < next_frame_at_) return;
+void Presenter::Present(std::int64_t now_ms, bool answers_input) {
+  if (!Pending() || (now_ms < next_frame_at_ && !answers_input)) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_.Handle());
   if (!surface) return;
-  Push(DrawPending(surface));
+  std::vector<scene::PixelRect> rects = DrawPending(surface);
+  if (std::exchange(repush_all_, false)) rects = {{0, 0, surface->w, surface->h}};
+  Push(rects);
   next_frame_at_ = now_ms + frame_ms_;
 }
 
@@ -73,6 +75,7 @@ void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
   for (const scene::PixelRect& rect : rects) sdl_rects.push_back(ToSdl(rect));
   SDL_UpdateWindowSurfaceRects(window_.Handle(), sdl_rects.data(),
                                static_cast<int>(sdl_rects.size()));
+  ++frames_pushed_;
   if (first_frame_) std::exchange(first_frame_, nullptr)();
 }
 

@@ -1,6 +1,7 @@
 // Brings the window up to date: the window's own software framebuffer is the retained
-// surface, and each frame redraws and pushes only the damaged rectangles, at most once per
-// display refresh. Also paints the background picture for the scene.
+// surface, and each frame redraws and pushes only the damaged rectangles. What timers animate
+// is drawn at most once per display refresh; what the player just did is drawn at once. Also
+// paints the background picture for the scene.
 #pragma once
 
 #include <cstdint>
@@ -26,14 +27,19 @@ class Presenter : public scene::Painter {
   void RedrawAll() { redraw_all_ = true; }
   // Something drawn over the scene changed there (a message box opened or closed).
   void Invalidate(const scene::PixelRect& area) { invalidated_.push_back(area); }
+  // The window system lost the window's pixels but the framebuffer still holds them (the
+  // exposure after a show): they are pushed again as they are, the painted picture included.
+  void RepushAll() { repush_all_ = true; }
 
   bool Pending() const;
   // The earliest time the next frame may be drawn.
   std::int64_t NextFrameAt() const { return next_frame_at_; }
   // The shortest time between two frames: one refresh of the display.
   std::int64_t FrameMs() const { return frame_ms_; }
-  // Draws and pushes a frame if anything changed and the refresh rate allows one now.
-  void Present(std::int64_t now_ms);
+  // Draws and pushes a frame if anything changed and the refresh rate allows one now; a frame
+  // answering input is never held back, and the cap counts on from it.
+  void Present(std::int64_t now_ms, bool answers_input);
+  std::uint64_t FramesPushed() const { return frames_pushed_; }
   // Called once, right after the first frame reached the screen.
   void OnFirstFrame(std::function<void()> first_frame) { first_frame_ = std::move(first_frame); }
 
@@ -53,6 +59,8 @@ class Presenter : public scene::Painter {
   std::int64_t frame_ms_;
   std::int64_t next_frame_at_ = 0;
   bool redraw_all_ = true;
+  bool repush_all_ = false;
+  std::uint64_t frames_pushed_ = 0;
   std::vector<scene::PixelRect> invalidated_;
   std::function<void()> first_frame_;
 };

@@ -1,4 +1,5 @@
-// Window creation, show and hide, minimize and the exposures that follow them.
+// Window creation, show and hide, minimize and the exposures that follow them, and waiting
+// for the window system.
 #include "platform/window.h"
 
 #include <SDL_image.h>
@@ -6,19 +7,10 @@
 #include <poll.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "platform/surface.h"
 
 namespace platform {
-namespace {
-
-// How long a show waits for the desktop to expose the window; a bare X server answers at
-// once, a window manager within a few milliseconds.
-constexpr Uint32 kExposureWaitMs = 100;
-
-}  // namespace
-
 Window::Window(const char* title, const std::string& icon_file) {
   // Where no window manager honours maximizing, the window still fills the screen.
   SDL_Rect screen{0, 0, 1024, 768};
@@ -62,38 +54,9 @@ void Window::SetVisible(bool visible) {
   }
   SDL_ShowWindow(window_);
   AwaitExposure();
-}
-
-void Window::AwaitExposure() {
-  // Every show, restore and exposure among these asks for the same thing: all drawn afresh.
-  const Uint32 start = SDL_GetTicks();
-  bool exposed = false;
-  std::vector<SDL_Event> others;
-  while (!exposed && SDL_GetTicks() - start < kExposureWaitMs) {
-    SDL_PumpEvents();
-    SDL_Event events[16];
-    const int n = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-    for (int i = 0; i < n; ++i) {
-      const SDL_WindowEvent& event = events[i].window;
-      switch (event.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-          exposed = true;
-          break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-          break;
-        default:
-          others.push_back(events[i]);  // sizes, focus and the rest are for the event loop
-          break;
-      }
-    }
-    if (n == 0 && !exposed) SDL_Delay(1);
-  }
-  for (SDL_Event& event : others) SDL_PushEvent(&event);
   minimized_ = false;
   minimizing_ = false;
+  // Shown again, the window is drawn afresh: what was painted on it is gone.
   if (redraw_all_) redraw_all_();
 }
 
@@ -110,18 +73,25 @@ bool Window::Restored() {
   return was;
 }
 
-bool Window::WaitForInput(int timeout_ms) const {
+bool Window::WaitForInput(std::optional<std::int64_t> timeout_ns) const {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) {
+    // Rounded up: waking early only costs another wait, waking late delays a tick.
+    const int timeout_ms = timeout_ns ? static_cast<int>((*timeout_ns + 999999) / 1000000) : -1;
     return SDL_WaitEventTimeout(nullptr, timeout_ms) != 0;
   }
-  // SDL's own wait pumps the X connection two more times around its poll; on a busy frame
-  // loop those empty reads are most of the program's system time.
+  // SDL's own wait pumps the X connection two more times around its poll, and its timeout is
+  // in whole milliseconds; ppoll on the connection wakes to the microsecond.
   Display* display = info.info.x11.display;
   if (XEventsQueued(display, QueuedAfterFlush) > 0) return true;
   pollfd x_connection{ConnectionNumber(display), POLLIN, 0};
-  return poll(&x_connection, 1, timeout_ms) > 0;
+  timespec timeout{};
+  if (timeout_ns) {
+    timeout.tv_sec = static_cast<time_t>(*timeout_ns / 1000000000);
+    timeout.tv_nsec = static_cast<long>(*timeout_ns % 1000000000);
+  }
+  return ppoll(&x_connection, 1, timeout_ns ? &timeout : nullptr, nullptr) > 0;
 }
 
 std::intptr_t Window::NativeHandle() const {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "scene/services.h"
 
@@ -35,18 +37,22 @@ class Window : public scene::WindowControl {
   // hear of it (false when it asked for it itself). Restored: whether this ends a minimize.
   bool Minimized();
   bool Restored();
-  // After a show or a restore: takes the desktop's exposures of the window off the queue, so
-  // that the picture Form_Resize is about to paint is not wiped by them afterwards.
-  void AwaitExposure();
-  // Sleeps until the window system has input for the program or timeout_ms passed (-1: no
-  // limit). Gives whether input came; the events themselves are left for SDL_PumpEvents.
-  bool WaitForInput(int timeout_ms) const;
+  // A show or a restore is followed by the desktop's exposure of the window, which comes after
+  // Form_Resize has painted the picture: that exposure must not wipe it. Gives whether an
+  // exposure is the awaited one, once.
+  void AwaitExposure() { exposure_awaited_ = true; }
+  bool TakeAwaitedExposure() { return std::exchange(exposure_awaited_, false); }
+  // Sleeps until the window system has input for the program or timeout_ns passed (none: no
+  // limit), to the microsecond. Gives whether input came; the events themselves are left for
+  // SDL_PumpEvents.
+  bool WaitForInput(std::optional<std::int64_t> timeout_ns) const;
 
  private:
   SDL_Window* window_ = nullptr;
   std::function<void()> redraw_all_;
   bool minimizing_ = false;  // the game asked to minimize; the desktop has not answered yet
   bool minimized_ = false;
+  bool exposure_awaited_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Measures what the player feels, from outside the real program under Xvfb at 1024x768:
+#  - key to screen: COUNT arrow presses (XTest) at random moments, each timed until the X
+#    server's damage shows the ship in its new place; min/median/p90/p99/max;
+#  - timer pace: with no input, the time from the first frame to the game-over box, which at
+#    1024x768 comes after 502 intervals of the 100-ms timers; given as ticks per 60 s.
+# Usage: bench/latency.sh [COUNT]   (STARZAP_BIN picks the binary)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin=${STARZAP_BIN:-build/platform/starzap}
+probe=${KEY_TO_SCREEN:-build/bench/key_to_screen}
+count=${1:-120}
+work=$(mktemp -d)
+
+exec 3>"$work/displayfd"
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  kill "$xvfb" 2>/dev/null || true
+  pkill -P $$ 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$work/displayfd")
+
+start_game() {
+  STARZAP_FIRST_FRAME_STAMP=1 SDL_AUDIODRIVER=dummy "$bin" 2>"$work/stderr" &
+  game=$!
+  for _ in $(seq 200); do grep -q first-frame-realtime-ns "$work/stderr" && break; sleep 0.02; done
+  window=$(xdotool search --sync --pid "$game" | head -n 1)
+}
+
+start_game
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+"$probe" keys "$window" "$count"
+kill "$game"; wait "$game" 2>/dev/null || true
+
+start_game
+"$probe" pace "$window" >"$work/pace"
+first=$(awk '/first-frame-realtime-ns/ { print $2; exit }' "$work/stderr")
+box=$(awk '/game-over-box-realtime-ns/ { print $2 }' "$work/pace")
+kill "$game" 2>/dev/null; wait "$game" 2>/dev/null || true
+awk -v ns="$((box - first))" 'BEGIN {
+  s = ns / 1e9
+  printf "game-over box %.2f s after the first frame (502 intervals: 50.20 s on time): %.0f ticks per 60 s\n", s, 502 * 60 / s
+}'

@@ -1,0 +1,180 @@
+// The event loop and presenter together, in a real SDL window on the dummy video driver and a
+// virtual clock: what input changes is on screen before the loop sleeps again, what timers
+// animate keeps to the refresh rate, and the exposure after a show keeps the painted picture.
+#include "platform/event_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "events/program.h"
+#include "platform/caption_cache.h"
+#include "platform/fonts.h"
+#include "platform/message_boxes.h"
+#include "platform/pictures.h"
+#include "platform/presenter.h"
+#include "platform/tests/sdl_fixture.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+
+namespace platform {
+namespace {
+
+const auto* const kFontEngine =
+    ::testing::AddGlobalTestEnvironment(new platform::testing::FontEngine);
+
+class Silence : public events::SoundCall {
+ public:
+  void sndPlaySoundA(const std::string&, unsigned) override {}
+};
+
+events::Handlers TestHandlers() {
+  events::Handlers h;
+  // A key moves the ship; the frame timer writes a caption: input and animation.
+  h.Form_KeyDown = [](events::Program& program, std::int16_t, std::int16_t) {
+    program.form.Image1.SetLeft(program.form.Image1.Left() + 300);
+  };
+  h.Timer24_Timer = [](events::Program& program) {
+    program.form.Label2.SetCaption(program.form.Label2.Caption() + ".");
+  };
+  h.Form_Resize = [](events::Program& program) {
+    program.form.PaintPicture(program.form.Image5.GetPicture(), 1000, 1000);
+  };
+  return h;
+}
+
+// Only the frame timer runs, so the one timer-made change per tick is known.
+void OnlyFrameTimer(scene::Form& form) {
+  for (scene::Timer* timer : form.Timers()) timer->SetEnabled(timer == &form.Timer24);
+}
+
+class SdlVideo {
+ public:
+  SdlVideo() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  bool Ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+class EventLoopTest : public ::testing::Test {
+ protected:
+  EventLoopTest() {
+    int w = 0, h = 0;
+    window.Size(w, h);
+    form.SetSizeInPixels(w, h);
+    form.AttachWindow(&window);
+    form.AttachPainter(&presenter);
+    form.AttachTextMeasurer(&fonts);
+    presenter.SetBoxes(&boxes);
+    window.OnRedrawAll([this] { presenter.RedrawAll(); });
+    OnlyFrameTimer(form);
+    pictures.Preload(form);
+  }
+
+  // One turn of the program's loop that sleeps for nothing: what is queued is handled.
+  void Turn() {
+    loop.WaitAndPump(program, clock.NowMs());
+    program.DeliverDueTicks();
+    loop.Present();
+  }
+
+  void PushKey(SDL_Keycode key, SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = window.Id();
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+  }
+
+  void PushWindowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window.Id();
+    event.window.event = what;
+    SDL_PushEvent(&event);
+  }
+
+  // The window's pixel in the middle of where the background picture is painted.
+  Uint32 PictureAreaPixel() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
+    return testing::PixelAt(surface, 300, 300);
+  }
+
+  SdlVideo video;
+  scene::Form form;
+  Pictures pictures{STARZAP_ASSETS_DIR};
+  Window window{"Form1", STARZAP_ASSETS_DIR "icon.png"};
+  Fonts fonts;
+  CaptionCache captions{fonts};
+  Presenter presenter{window, form, pictures, captions};
+  MessageBoxes boxes{fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }};
+  KeyState keys;
+  events::VirtualClock clock;
+  EventLoop loop{window, form, presenter, boxes, keys, clock};
+  WindowSystem user32{window, keys};
+  Silence silence;
+  events::Program program{form, clock, {user32, silence, boxes, loop}, TestHandlers()};
+};
+
+TEST_F(EventLoopTest, AKeyIsOnScreenBeforeTheLoopSleepsAgainAndTimerFramesKeepTheCap) {
+  ASSERT_TRUE(video.Ok()) << SDL_GetError();
+  ASSERT_TRUE(window.Ok());
+  program.Start();
+  Turn();
+  const std::uint64_t first = presenter.FramesPushed();
+  ASSERT_GE(first, 1u);
+  ASSERT_FALSE(presenter.Pending());
+  const std::int64_t cap = presenter.FrameMs();
+  ASSERT_GT(cap, 15);  // a 15-ms tick falls inside one refresh
+
+  // The frame timer ticks within the refresh after the first frame: it waits for the cap.
+  clock.Set(15);
+  Turn();
+  EXPECT_EQ(presenter.FramesPushed(), first);
+  EXPECT_TRUE(presenter.Pending());
+
+  // A key in the same refresh is drawn at once, with the tick's change under it.
+  PushKey(SDLK_LEFT, SDL_SCANCODE_LEFT);
+  Turn();
+  EXPECT_EQ(presenter.FramesPushed(), first + 1);
+  EXPECT_FALSE(presenter.Pending());
+
+  // The cap counts on from that frame for the next tick's change.
+  clock.Set(30);
+  Turn();
+  EXPECT_EQ(presenter.FramesPushed(), first + 1);
+  clock.Set(15 + cap - 1);
+  Turn();
+  EXPECT_EQ(presenter.FramesPushed(), first + 1);
+  clock.Set(15 + cap);
+  Turn();
+  EXPECT_EQ(presenter.FramesPushed(), first + 2);
+  EXPECT_FALSE(presenter.Pending());
+}
+
+TEST_F(EventLoopTest, TheExposureAfterAShowKeepsThePaintedPictureALaterOneWipesIt) {
+  ASSERT_TRUE(video.Ok()) << SDL_GetError();
+  program.Start();  // shown, then Resize paints the picture
+  Turn();
+  const Uint32 painted = PictureAreaPixel();
+  ASSERT_NE(painted, 0u) << "the picture was painted";
+
+  PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  clock.Set(100);
+  Turn();
+  EXPECT_EQ(PictureAreaPixel(), painted);
+
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);  // uncovered later: drawn again, picture gone
+  clock.Set(200);
+  Turn();
+  EXPECT_EQ(PictureAreaPixel(), 0u);
+}
+
+}  // namespace
+}  // namespace platform
