@@ -4,7 +4,6 @@
 #include "platform/event_loop.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -20,20 +19,6 @@
 
 namespace platform {
 namespace {
-
-class Video : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-  }
-  void TearDown() override {
-    TTF_Quit();
-    SDL_Quit();
-  }
-};
-
-[[maybe_unused]] const auto* const kVideo = ::testing::AddGlobalTestEnvironment(new Video);
 
 class Silence : public events::SoundCall {
  public:

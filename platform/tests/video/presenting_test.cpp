@@ -1,25 +1,20 @@
-// The event loop and presenter together, in a real SDL window on the dummy video driver and a
+// The event loop and presenter together, in a real window on SDL's dummy video driver and a
 // virtual clock: what input changes is on screen before the loop sleeps again, what timers
 // animate keeps to the refresh rate, and the exposure after a show keeps the painted picture.
-#include "platform/event_loop.h"
-
 #include <gtest/gtest.h>
 
 #include "events/program.h"
 #include "platform/caption_cache.h"
+#include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
-#include "platform/tests/sdl_fixture.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
 namespace platform {
 namespace {
-
-const auto* const kFontEngine =
-    ::testing::AddGlobalTestEnvironment(new platform::testing::FontEngine);
 
 class Silence : public events::SoundCall {
  public:
@@ -46,22 +41,9 @@ void OnlyFrameTimer(scene::Form& form) {
   for (scene::Timer* timer : form.Timers()) timer->SetEnabled(timer == &form.Timer24);
 }
 
-class SdlVideo {
- public:
-  SdlVideo() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  }
-  ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-  bool Ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
-
-class EventLoopTest : public ::testing::Test {
+class Presenting : public ::testing::Test {
  protected:
-  EventLoopTest() {
+  Presenting() {
     int w = 0, h = 0;
     window.Size(w, h);
     form.SetSizeInPixels(w, h);
@@ -101,11 +83,11 @@ class EventLoopTest : public ::testing::Test {
 
   // The window's pixel in the middle of where the background picture is painted.
   Uint32 PictureAreaPixel() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
-    return testing::PixelAt(surface, 300, 300);
+    const SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + 300 * surface->pitch;
+    return reinterpret_cast<const Uint32*>(row)[300] & 0xFFFFFF;
   }
 
-  SdlVideo video;
   scene::Form form;
   Pictures pictures{STARZAP_ASSETS_DIR};
   Window window{"Form1", STARZAP_ASSETS_DIR "icon.png"};
@@ -116,14 +98,13 @@ class EventLoopTest : public ::testing::Test {
   KeyState keys;
   events::VirtualClock clock;
   EventLoop loop{window, form, presenter, boxes, keys, clock};
-  WindowSystem user32{window, keys};
+  WindowSystem user32{window, keys, form};
   Silence silence;
   events::Program program{form, clock, {user32, silence, boxes, loop}, TestHandlers()};
 };
 
-TEST_F(EventLoopTest, AKeyIsOnScreenBeforeTheLoopSleepsAgainAndTimerFramesKeepTheCap) {
-  ASSERT_TRUE(video.Ok()) << SDL_GetError();
-  ASSERT_TRUE(window.Ok());
+TEST_F(Presenting, AKeyIsOnScreenBeforeTheLoopSleepsAgainAndTimerFramesKeepTheCap) {
+  ASSERT_TRUE(window.Ok()) << SDL_GetError();
   program.Start();
   Turn();
   const std::uint64_t first = presenter.FramesPushed();
@@ -157,8 +138,8 @@ TEST_F(EventLoopTest, AKeyIsOnScreenBeforeTheLoopSleepsAgainAndTimerFramesKeepTh
   EXPECT_FALSE(presenter.Pending());
 }
 
-TEST_F(EventLoopTest, TheExposureAfterAShowKeepsThePaintedPictureALaterOneWipesIt) {
-  ASSERT_TRUE(video.Ok()) << SDL_GetError();
+TEST_F(Presenting, TheExposureAfterAShowKeepsThePaintedPictureALaterOneWipesIt) {
+  ASSERT_TRUE(window.Ok()) << SDL_GetError();
   program.Start();  // shown, then Resize paints the picture
   Turn();
   const Uint32 painted = PictureAreaPixel();
