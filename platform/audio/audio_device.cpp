@@ -1,9 +1,7 @@
-// Opening and closing the mixer's device, off the user-interface thread.
+// Opening and closing the mixer's device, and the sound thread's job queue.
 #include "platform/audio/audio_device.h"
 
 #include <SDL.h>
-
-#include <algorithm>
 
 #include "platform/audio/mixer_library.h"
 
@@ -35,11 +33,15 @@ bool DeviceAnswers() {
 }  // namespace
 
 AudioDevice::AudioDevice(std::ostream& warnings)
-    : warnings_(warnings), opener_([this] { Open(); }) {}
+    : warnings_(warnings), worker_([this] { Work(); }) {}
 
 AudioDevice::~AudioDevice() {
-  opener_.join();
-  const auto lock = Lock();
+  {
+    const auto lock = Lock();
+    closing_ = true;
+  }
+  changed_.notify_all();
+  worker_.join();
   if (state_ != State::kOpen) return;
   const MixerLibrary& mixer = Mixer();
   mixer.HaltChannel(-1);
@@ -49,15 +51,27 @@ AudioDevice::~AudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::Open() {
+void AudioDevice::Work() {
   const bool opened = OpenMixer();
   auto lock = Lock();
   state_ = opened ? State::kOpen : State::kNone;
-  if (opened) {
-    for (DeviceUser* user : users_) user->DeviceOpened();
+  changed_.notify_all();
+  while (opened) {
+    changed_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+    if (closing_) break;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    running_ = job.owner;
+    lock.unlock();
+    job.run();
+    lock.lock();
+    running_ = nullptr;
+    changed_.notify_all();
   }
+  jobs_.clear();
   lock.unlock();
-  settled_.notify_all();
+  // SDL's error text of this thread would outlive it otherwise.
+  SDL_TLSCleanup();
 }
 
 bool AudioDevice::OpenMixer() {
@@ -80,16 +94,26 @@ bool AudioDevice::OpenMixer() {
 
 bool AudioDevice::WaitUntilSettled() {
   auto lock = Lock();
-  settled_.wait(lock, [this] { return state_ != State::kOpening; });
+  changed_.wait(lock, [this] { return state_ != State::kOpening; });
   return state_ == State::kOpen;
 }
 
-void AudioDevice::Subscribe(DeviceUser* user) {
-  users_.push_back(user);
+void AudioDevice::WaitUntilIdle() {
+  auto lock = Lock();
+  changed_.wait(lock, [this] {
+    return state_ == State::kNone || (state_ == State::kOpen && jobs_.empty() && !running_);
+  });
 }
 
-void AudioDevice::Unsubscribe(DeviceUser* user) {
-  std::erase(users_, user);
+void AudioDevice::Post(const void* owner, std::function<void()> job) {
+  if (state_ == State::kNone || closing_) return;
+  jobs_.push_back({owner, std::move(job)});
+  changed_.notify_all();
+}
+
+void AudioDevice::Forget(const void* owner, std::unique_lock<std::mutex>& lock) {
+  std::erase_if(jobs_, [owner](const Job& job) { return job.owner == owner; });
+  changed_.wait(lock, [this, owner] { return running_ != owner; });
 }
 
 void AudioDevice::WarnOnce(const std::string& key, const std::string& message) {

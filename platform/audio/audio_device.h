@@ -1,62 +1,71 @@
-// The mixer's output device. It opens on a thread of its own, so the first frame never waits
-// for the sound system; the players record what they are asked meanwhile and catch up once
-// it is open. With no device the game runs silently and says so once.
+// The mixer's output device and the one thread that does the sound's slow work: it opens the
+// device, then reads and decodes sound files, one job after another. The game's thread never
+// waits for it: the lock that both take is only ever held for quick mixer calls, never across
+// a device open, a file read or a decode. With no device the game runs silently and says so.
 #pragma once
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace platform::audio {
 
-// A player that has state to apply when the device opens.
-class DeviceUser {
- public:
-  virtual ~DeviceUser() = default;
-  // Called once, with the device's lock held, on the thread that opened it.
-  virtual void DeviceOpened() = 0;
-};
-
 class AudioDevice {
  public:
-  // Starts opening the device at once, in the background. Warnings go to `warnings`.
+  // Starts opening the device at once, on the sound thread. Warnings go to `warnings`.
   explicit AudioDevice(std::ostream& warnings = std::cerr);
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
-  // Waits for the opening to end, then closes the device. Every user must be gone by now.
+  // Waits for the sound thread, then closes the device: SDL drains it for a tenth of a second
+  // or more, and a device that never answers keeps the thread forever. A program in a hurry
+  // to end simply ends without this; the sound thread goes with the process.
   ~AudioDevice();
 
   // Waits until the device is open or known to be missing; true if it is open.
   bool WaitUntilSettled();
+  // Waits until the device has settled and every job posted so far has run.
+  void WaitUntilIdle();
 
   // Every mixer call is made with this lock held, and only while IsOpen().
   std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex_); }
   bool IsOpen() const { return state_ == State::kOpen; }
-  // With the lock held. A user added while the device is still opening hears of the opening.
-  void Subscribe(DeviceUser* user);
-  void Unsubscribe(DeviceUser* user);
+
+  // Runs the job on the sound thread, after those posted before it, once the device is open;
+  // without a device it never runs. The job runs without the lock and takes it only to hand
+  // over what it made. Lock held by the caller.
+  void Post(const void* owner, std::function<void()> job);
+  // Drops the owner's jobs that have not started and waits for one that has. Lock held; the
+  // owner is about to go.
+  void Forget(const void* owner, std::unique_lock<std::mutex>& lock);
 
   // Says the message once for each key, however often the same trouble comes back.
   void WarnOnce(const std::string& key, const std::string& message);
 
  private:
   enum class State { kOpening, kOpen, kNone };
+  struct Job {
+    const void* owner;
+    std::function<void()> run;
+  };
 
-  void Open();
+  void Work();
   bool OpenMixer();
 
   std::mutex mutex_;
-  std::condition_variable settled_;
+  std::condition_variable changed_;
   State state_ = State::kOpening;
-  std::vector<DeviceUser*> users_;
+  std::deque<Job> jobs_;
+  const void* running_ = nullptr;  // the owner of the job under way
+  bool closing_ = false;
   std::mutex warnings_mutex_;
   std::ostream& warnings_;
   std::set<std::string> warned_;
-  std::thread opener_;
+  std::thread worker_;
 };
 
 }  // namespace platform::audio

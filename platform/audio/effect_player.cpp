@@ -1,43 +1,100 @@
-// Playing effect files through the mixer's channels.
+// Effect files decoded on the sound thread and played through the mixer's channels.
 #include "platform/audio/effect_player.h"
 
 namespace platform::audio {
+namespace {
+
+// How long the sound lasts, told from its headers without decoding it; negative if unknown.
+double SecondsOf(const std::vector<unsigned char>& bytes) {
+  const MixerLibrary& mixer = Mixer();
+  Mix_Music* music =
+      mixer.LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!music) return -1;
+  const double seconds = mixer.MusicDuration(music);
+  mixer.FreeMusic(music);
+  return seconds;
+}
+
+// The decoded sound, or null with the problem said.
+Mix_Chunk* Decode(const std::vector<unsigned char>& bytes, std::string& problem) {
+  if (const double seconds = SecondsOf(bytes); seconds > kMaxEffectSeconds) {
+    problem = std::to_string(static_cast<int>(seconds)) + " seconds long, more than the " +
+              std::to_string(static_cast<int>(kMaxEffectSeconds)) + " an effect may last";
+    return nullptr;
+  }
+  Mix_Chunk* chunk =
+      Mixer().LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!chunk) {
+    problem = std::string("not a sound the game can play: ") + SDL_GetError();
+  } else if (chunk->alen > kMaxDecodedEffectBytes) {
+    problem = std::to_string(chunk->alen >> 20) + " MB of sound once decoded, more than the " +
+              std::to_string(kMaxDecodedEffectBytes >> 20) + " MB an effect may have";
+    Mixer().FreeChunk(chunk);
+    chunk = nullptr;
+  }
+  return chunk;
+}
+
+}  // namespace
 
 EffectPlayer::~EffectPlayer() {
-  const auto lock = device_.Lock();
+  auto lock = device_.Lock();
+  device_.Forget(this, lock);
   // Freeing a chunk halts the channels playing it; without a device there is nothing to free.
   effects_.clear();
+}
+
+void EffectPlayer::Prepare(const std::string& file) {
+  if (file.empty()) return;
+  const auto lock = device_.Lock();
+  LookAt(file, effects_[file]);
 }
 
 void EffectPlayer::sndPlaySoundA(const std::string& file, unsigned) {
   if (file.empty()) return;
   const auto lock = device_.Lock();
-  // An effect asked for while the device is still opening is simply not heard.
-  if (!device_.IsOpen()) return;
-  Mix_Chunk* chunk = Decoded(files_.Find(file));
-  if (!chunk) return;
+  Effect& effect = effects_[file];
+  LookAt(file, effect);
+  if (!device_.IsOpen() || !effect.chunk) return;
   // The first free channel; with all of them busy, the effect that started longest ago
   // makes way.
   const MixerLibrary& mixer = Mixer();
-  if (mixer.PlayChannelTimed(-1, chunk, 0, -1) < 0) {
+  if (mixer.PlayChannelTimed(-1, effect.chunk.get(), 0, -1) < 0) {
     const int oldest = mixer.GroupOldest(-1);
-    if (oldest >= 0) mixer.PlayChannelTimed(oldest, chunk, 0, -1);
+    if (oldest >= 0) mixer.PlayChannelTimed(oldest, effect.chunk.get(), 0, -1);
   }
 }
 
-Mix_Chunk* EffectPlayer::Decoded(const std::filesystem::path& file) {
+void EffectPlayer::LookAt(const std::string& name, Effect& effect) {
+  if (effect.looking) return;
+  effect.looking = true;
+  device_.Post(this, [this, name] { Refresh(name); });
+}
+
+void EffectPlayer::Refresh(const std::string& name) {
+  const std::filesystem::path file = files_.Find(name);
   const FileStamp stamp = StampOf(file);
-  Effect& effect = effects_[file];
-  if (effect.stamp == stamp) return effect.chunk.get();
-  effect.stamp = stamp;
-  effect.chunk.reset(stamp.exists ? Mixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1)
-                                  : nullptr);
-  if (!effect.chunk) {
-    const std::string reason = stamp.exists ? SDL_GetError() : "no such file";
-    device_.WarnOnce(file.string(),
-                     "cannot play " + file.string() + " (" + reason + "); going on without it");
+  {
+    auto lock = device_.Lock();
+    Effect& effect = effects_[name];
+    if (effect.stamp == stamp) {
+      effect.looking = false;
+      return;
+    }
   }
-  return effect.chunk.get();
+  const SoundFileContents contents = ReadSoundFile(file);
+  std::string problem = contents.problem;
+  Chunk chunk(problem.empty() ? Decode(contents.bytes, problem) : nullptr);
+  auto lock = device_.Lock();
+  Effect& effect = effects_[name];
+  effect.stamp = stamp;
+  effect.chunk = std::move(chunk);
+  effect.looking = false;
+  lock.unlock();
+  if (!problem.empty()) {
+    device_.WarnOnce(file.string(),
+                     "cannot play " + file.string() + " (" + problem + "); going on without it");
+  }
 }
 
 }  // namespace platform::audio

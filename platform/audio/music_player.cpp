@@ -3,32 +3,27 @@
 
 namespace platform::audio {
 
-MusicPlayer::MusicPlayer(AudioDevice& device, const SoundFiles& files)
-    : device_(device), files_(files) {
-  const auto lock = device_.Lock();
-  device_.Subscribe(this);
-}
-
 MusicPlayer::~MusicPlayer() {
-  const auto lock = device_.Lock();
-  device_.Unsubscribe(this);
-  music_.reset();  // halts it if it is playing
+  auto lock = device_.Lock();
+  device_.Forget(this, lock);
+  loaded_.reset();  // halts it if it is playing
 }
 
 template <typename Change>
 void MusicPlayer::Update(Change change) {
   const auto lock = device_.Lock();
   change();
-  if (device_.IsOpen()) Apply();
+  if (loaded_) Apply();
 }
 
 void MusicPlayer::Open(const std::string& file, int play_count, bool auto_start) {
-  Update([&] {
-    file_ = file;
-    play_count_ = play_count;
-    load_pending_ = true;
-    start_pending_ = auto_start;
-  });
+  const auto lock = device_.Lock();
+  loaded_.reset();
+  play_count_ = play_count;
+  start_pending_ = auto_start;
+  halt_pending_ = false;
+  const int opened = ++opened_;
+  if (!file.empty()) device_.Post(this, [this, file, opened] { Load(file, opened); });
 }
 
 void MusicPlayer::Play() {
@@ -47,18 +42,13 @@ void MusicPlayer::SetPaused(bool paused) {
 }
 
 void MusicPlayer::Apply() {
-  if (load_pending_) Load();
-  if (!music_) {
-    start_pending_ = halt_pending_ = false;
-    return;
-  }
   const MixerLibrary& mixer = Mixer();
   if (halt_pending_) mixer.HaltMusic();
   halt_pending_ = false;
   if (start_pending_ && !paused_) {
     // SDL_mixer 2.6 plays the music `loops` times in all (0 and 1 both play it once).
-    if (!mixer.PlayingMusic() && mixer.PlayMusic(music_.get(), play_count_) != 0) {
-      device_.WarnOnce(file_ + ":play", "cannot play " + file_ + " (" + SDL_GetError() + ")");
+    if (!mixer.PlayingMusic() && mixer.PlayMusic(loaded_->music.get(), play_count_) != 0) {
+      device_.WarnOnce("play", std::string("cannot play the music (") + SDL_GetError() + ")");
     }
     start_pending_ = false;
   }
@@ -69,16 +59,27 @@ void MusicPlayer::Apply() {
   }
 }
 
-void MusicPlayer::Load() {
-  load_pending_ = false;
-  music_.reset();
-  if (file_.empty()) return;
-  const std::filesystem::path path = files_.Find(file_);
-  music_.reset(Mixer().LoadMUS(path.c_str()));
-  if (!music_) {
-    device_.WarnOnce(path.string(), "cannot play " + path.string() + " (" + SDL_GetError() +
-                                        "); going on without music");
+void MusicPlayer::Load(const std::string& file, int opened) {
+  const std::filesystem::path path = files_.Find(file);
+  auto loaded = std::make_unique<Loaded>();
+  SoundFileContents contents = ReadSoundFile(path);
+  std::string problem = contents.problem;
+  if (problem.empty()) {
+    loaded->bytes = std::move(contents.bytes);
+    SDL_RWops* source =
+        SDL_RWFromConstMem(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()));
+    loaded->music.reset(Mixer().LoadMUS_RW(source, 1));
+    if (!loaded->music) problem = std::string("not a sound the game can play: ") + SDL_GetError();
   }
+  if (!problem.empty()) {
+    device_.WarnOnce(path.string() + " as music",
+                     "cannot play " + path.string() + " (" + problem + "); going on without music");
+    return;
+  }
+  const auto lock = device_.Lock();
+  if (opened != opened_) return;  // another file was asked for meanwhile
+  loaded_ = std::move(loaded);
+  Apply();
 }
 
 }  // namespace platform::audio

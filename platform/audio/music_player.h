@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/mixer_library.h"
@@ -12,12 +13,13 @@
 
 namespace platform::audio {
 
-// While the device is still opening, every call is recorded and the final state applied as
-// soon as it opens. A player never given a file (or given one it cannot read) makes no sound
-// and leaves the stream alone, whatever it is asked.
-class MusicPlayer : public scene::MediaEngine, private DeviceUser {
+// The file is read whole on the sound thread and played from memory, so the mixer never reads
+// a file while it mixes. Every call is recorded and the final state applied as soon as the
+// music is ready. A player never given a file (or given one it cannot read) makes no sound and
+// leaves the stream alone, whatever it is asked.
+class MusicPlayer : public scene::MediaEngine {
  public:
-  MusicPlayer(AudioDevice& device, const SoundFiles& files);
+  MusicPlayer(AudioDevice& device, const SoundFiles& files) : device_(device), files_(files) {}
   ~MusicPlayer() override;
 
   void Open(const std::string& file, int play_count, bool auto_start) override;
@@ -32,24 +34,28 @@ class MusicPlayer : public scene::MediaEngine, private DeviceUser {
   struct FreeMusic {
     void operator()(Mix_Music* music) const { Mixer().FreeMusic(music); }
   };
+  // The file's bytes outlive the music that streams from them.
+  struct Loaded {
+    std::vector<unsigned char> bytes;
+    std::unique_ptr<Mix_Music, FreeMusic> music;
+  };
 
-  // Runs a call with the lock held and applies it at once if the device is open.
+  // Runs a call with the lock held and applies it at once if the music is ready.
   template <typename Change>
   void Update(Change change);
-  void DeviceOpened() override { Apply(); }
-  // Brings the stream up to what has been asked. Lock held, device open.
+  // Brings the stream up to what has been asked. Lock held, music ready.
   void Apply();
-  void Load();
+  // On the sound thread: reads and opens the file of the given Open call.
+  void Load(const std::string& file, int opened);
 
   AudioDevice& device_;
   const SoundFiles& files_;
-  std::string file_;
   int play_count_ = 1;
-  bool load_pending_ = false;
+  int opened_ = 0;  // counts the Open calls, so that only the last one's music is kept
   bool start_pending_ = false;
   bool halt_pending_ = false;
   bool paused_ = false;
-  std::unique_ptr<Mix_Music, FreeMusic> music_;
+  std::unique_ptr<Loaded> loaded_;
 };
 
 }  // namespace platform::audio

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -21,8 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A mono 16-bit WAV file of a sine tone.
-void WriteTone(const fs::path& file, double seconds) {
-  const std::uint32_t rate = 44100;
+void WriteTone(const fs::path& file, double seconds, std::uint32_t rate = 44100) {
   const auto frames = static_cast<std::uint32_t>(seconds * rate);
   std::vector<std::int16_t> samples(frames);
   for (std::uint32_t i = 0; i < frames; ++i) {
@@ -71,24 +71,90 @@ class AudioTest : public ::testing::Test {
   std::ostringstream warnings_;
 };
 
-TEST_F(AudioTest, BadEffectFilesPlayNothingAndAreReportedOnce) {
+// A bad file of every kind, as effect and as music: one line naming the file and what is
+// wrong, nothing plays, and the sound thread is free for the next file.
+TEST_F(AudioTest, BadFilesPlayNothingAndAreReportedOnceByName) {
+  std::ofstream(dir_ / "noise.zunt", std::ios::binary) << std::string(5000, '\x5a');
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.zunt").c_str(), 0600), 0);
+  fs::create_directory(dir_ / "folder.zunt");
+  fs::create_symlink("loop.zunt", dir_ / "loop.zunt");
+  std::ofstream(dir_ / "huge.zunt");
+  fs::resize_file(dir_ / "huge.zunt", std::uintmax_t{100} << 20);
   AudioDevice device(warnings_);
   ASSERT_TRUE(device.WaitUntilSettled());
   const SoundFiles files("");
   EffectPlayer effects(device, files);
+  MusicPlayer music(device, files);
 
-  for (const char* name : {"missing.zunt", "empty.zunt", "corrupt.zunt"}) {
-    SCOPED_TRACE(name);
-    const int before = WarningLines();
-    effects.sndPlaySoundA(File(name), events::SND_ASYNC);
-    effects.sndPlaySoundA(File(name), events::SND_ASYNC);
-
-    EXPECT_EQ(WarningLines(), before + 1);
-    EXPECT_NE(warnings_.str().find(name), std::string::npos);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+  const struct {
+    const char* name;
+    const char* problem;
+  } cases[] = {
+      {"missing.zunt", "(no such file)"},
+      {"empty.zunt", "(the file is empty)"},
+      {"corrupt.zunt", "(not a sound the game can play: "},
+      {"noise.zunt", "(not a sound the game can play: "},
+      {"pipe.zunt", "(a named pipe, not a sound file)"},
+      {"folder.zunt", "(a folder, not a sound file)"},
+      {"loop.zunt", "(Too many levels of symbolic links)"},
+      {"huge.zunt", "(100 MB, more than the 32 MB a sound file may have)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool as_music : {false, true}) {
+      SCOPED_TRACE(as_music ? "as music" : "as effect");
+      warnings_.str("");
+      for (int twice = 0; twice < 2; ++twice) {
+        if (as_music) {
+          music.Open(File(c.name), 9999, true);
+        } else {
+          effects.sndPlaySoundA(File(c.name), events::SND_ASYNC);
+        }
+        device.WaitUntilIdle();
+      }
+      EXPECT_EQ(WarningLines(), 1) << warnings_.str();
+      EXPECT_NE(warnings_.str().find("cannot play " + File(c.name) + " " + c.problem),
+                std::string::npos)
+          << warnings_.str();
+      EXPECT_EQ(Mix_Playing(-1), 0);
+      EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
   }
   effects.sndPlaySoundA("", events::SND_ASYNC);
+  device.WaitUntilIdle();
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(AudioTest, ALongSoundIsMusicButNoEffect) {
+  WriteTone(dir_ / "200s.zunt", 200, 8000);
+  AudioDevice device(warnings_);
+  ASSERT_TRUE(device.WaitUntilSettled());
+  const SoundFiles files("");
+  EffectPlayer effects(device, files);
+  MusicPlayer music(device, files);
+
+  effects.Prepare(File("200s.zunt"));
+  music.Open(File("200s.zunt"), 1, true);
+  device.WaitUntilIdle();
+  effects.sndPlaySoundA(File("200s.zunt"), events::SND_ASYNC);
+
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(warnings_.str(), "starzap: cannot play " + File("200s.zunt") +
+                                 " (200 seconds long, more than the 180 an effect may last); "
+                                 "going on without it\n");
+}
+
+TEST_F(AudioTest, APreparedEffectPlaysAtItsFirstCall) {
+  AudioDevice device(warnings_);
+  const SoundFiles files("");
+  EffectPlayer effects(device, files);
+  effects.Prepare(File("tone.zunt"));  // most likely before the device is open
+  ASSERT_TRUE(device.WaitUntilSettled());
+  device.WaitUntilIdle();
+
+  effects.sndPlaySoundA(File("tone.zunt"), events::SND_ASYNC);
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(AudioTest, EffectsOverlapAndAFileMendedOnDiskIsReadAgain) {
@@ -96,11 +162,15 @@ TEST_F(AudioTest, EffectsOverlapAndAFileMendedOnDiskIsReadAgain) {
   ASSERT_TRUE(device.WaitUntilSettled());
   const SoundFiles files("");
   EffectPlayer effects(device, files);
-
+  effects.Prepare(File("tone.zunt"));
   effects.sndPlaySoundA(File("corrupt.zunt"), events::SND_ASYNC);
+  device.WaitUntilIdle();
   EXPECT_EQ(Mix_Playing(-1), 0);
   WriteTone(dir_ / "corrupt.zunt", 1);
 
+  // The shot after the mending has it looked at again; the one after that hears it.
+  effects.sndPlaySoundA(File("corrupt.zunt"), events::SND_ASYNC);
+  device.WaitUntilIdle();
   effects.sndPlaySoundA(File("corrupt.zunt"), events::SND_ASYNC);
   effects.sndPlaySoundA(File("tone.zunt"), events::SND_ASYNC);
   EXPECT_EQ(Mix_Playing(-1), 2);
@@ -116,6 +186,7 @@ TEST_F(AudioTest, MusicFollowsPlayStopAndThePauseFlag) {
   // Asked for at once, most likely before the device is open: applied when it opens.
   music.Open(File("long.zunt"), 9999, true);
   ASSERT_TRUE(device.WaitUntilSettled());
+  device.WaitUntilIdle();
   EXPECT_EQ(Mix_PlayingMusic(), 1);
 
   music.SetPaused(true);
@@ -137,6 +208,7 @@ TEST_F(AudioTest, APlayerWithoutAFileLeavesTheMusicAlone) {
   MusicPlayer music(device, files);
   MusicPlayer silent(device, files);
   music.Open(File("long.zunt"), 9999, true);
+  device.WaitUntilIdle();
 
   silent.SetPaused(true);
   silent.Stop();
@@ -146,26 +218,26 @@ TEST_F(AudioTest, APlayerWithoutAFileLeavesTheMusicAlone) {
   EXPECT_EQ(Mix_PausedMusic(), 0);
 }
 
-TEST_F(AudioTest, BadMusicFilesAreReportedOnceAndTheNextGoodOnePlays) {
+TEST_F(AudioTest, CallsBeforeTheMusicIsReadAreAppliedWhenItIs) {
   AudioDevice device(warnings_);
   ASSERT_TRUE(device.WaitUntilSettled());
   const SoundFiles files("");
   MusicPlayer music(device, files);
-
-  for (const char* name : {"missing.zunt", "empty.zunt", "corrupt.zunt"}) {
-    SCOPED_TRACE(name);
-    const int before = WarningLines();
-    music.Open(File(name), 9999, true);
-    music.Stop();
-    music.Play();
-    music.SetPaused(true);
-    music.SetPaused(false);
-    music.Open(File(name), 9999, true);
-
-    EXPECT_EQ(WarningLines(), before + 1);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
-  }
+  // A named pipe with no writer: a plain open of it would wait for good.
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.zunt").c_str(), 0600), 0);
+  music.SetPaused(true);
+  music.Open(File("pipe.zunt"), 9999, true);
   music.Open(File("long.zunt"), 9999, true);
+  device.WaitUntilIdle();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);  // held back by the pause
+  music.SetPaused(false);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+  music.Stop();
+  music.Open(File("long.zunt"), 9999, false);
+  device.WaitUntilIdle();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  music.Play();
   EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
@@ -183,6 +255,7 @@ TEST_F(AudioTest, WithNoDeviceEverythingIsSilentAndSaidOnce) {
   music.Play();
   effects.sndPlaySoundA(File("tone.zunt"), events::SND_ASYNC);
   effects.sndPlaySoundA(File("missing.zunt"), events::SND_ASYNC);
+  device.WaitUntilIdle();
 
   EXPECT_EQ(WarningLines(), 1);
   EXPECT_NE(warnings_.str().find("no audio device"), std::string::npos) << warnings_.str();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -41,6 +43,11 @@ TEST_F(SoundFilesTest, WorkingDirectoryFirstThenTheInstalledFolder) {
   Write(root_ / "installed" / "sub" / "nested.zunt");
   Write(root_ / "up.zunt");  // what "../up.zunt" would reach from the installed folder
   Write(root_ / "installed" / "..dots.zunt");
+  // Broken things in the working directory are still what the player put there.
+  fs::create_symlink("loop.zunt", root_ / "work" / "loop.zunt");
+  Write(root_ / "installed" / "loop.zunt");
+  fs::create_symlink("nowhere", root_ / "work" / "dangling.zunt");
+  Write(root_ / "installed" / "dangling.zunt");
   const SoundFiles files(root_ / "installed");
 
   const struct {
@@ -53,6 +60,8 @@ TEST_F(SoundFilesTest, WorkingDirectoryFirstThenTheInstalledFolder) {
       {"sub/nested.zunt", "sub/nested.zunt"},
       {"../up.zunt", "../up.zunt"},
       {"..dots.zunt", "..dots.zunt"},
+      {"loop.zunt", "loop.zunt"},
+      {"dangling.zunt", "dangling.zunt"},
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -78,6 +87,54 @@ TEST_F(SoundFilesTest, TheStampTellsAChangedFileFromAnUnchangedOne) {
 
   Write(file, "a longer sound");
   EXPECT_NE(StampOf(file), first);
+}
+
+TEST_F(SoundFilesTest, OnlyARegularFileOfSaneSizeIsRead) {
+  const fs::path work = root_ / "work";
+  Write(work / "good.zunt", "RIFF");
+  Write(work / "empty.zunt", "");
+  Write(work / "big.zunt", "");
+  fs::resize_file(work / "big.zunt", (std::uintmax_t{1} << 20) + 1);
+  fs::create_directory(work / "folder.zunt");
+  ASSERT_EQ(::mkfifo((work / "pipe.zunt").c_str(), 0600), 0);
+  fs::create_symlink("loop.zunt", work / "loop.zunt");
+  fs::create_symlink("nowhere", work / "dangling.zunt");
+
+  const struct {
+    const char* name;
+    std::string problem;
+  } cases[] = {
+      {"good.zunt", ""},
+      {"missing.zunt", "no such file"},
+      {"dangling.zunt", "no such file"},
+      {"empty.zunt", "the file is empty"},
+      {"big.zunt", "2 MB, more than the 1 MB a sound file may have"},
+      {"folder.zunt", "a folder, not a sound file"},
+      {"pipe.zunt", "a named pipe, not a sound file"},
+      {"loop.zunt", "Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    const SoundFileContents contents = ReadSoundFile(work / c.name, 1 << 20);
+    EXPECT_EQ(contents.problem, c.problem) << c.name;
+    EXPECT_EQ(contents.bytes.empty(), !c.problem.empty()) << c.name;
+  }
+  EXPECT_EQ(ReadSoundFile(work / "good.zunt", 1 << 20).bytes,
+            (std::vector<unsigned char>{'R', 'I', 'F', 'F'}));
+}
+
+TEST_F(SoundFilesTest, AHugeFileIsRefusedUnread) {
+  const fs::path file = root_ / "work" / "huge.zunt";
+  Write(file, "");
+  fs::resize_file(file, std::uintmax_t{100} << 20);  // sparse: no 100 MB written
+  EXPECT_EQ(ReadSoundFile(file).problem, "100 MB, more than the 32 MB a sound file may have");
+}
+
+TEST_F(SoundFilesTest, AnUnreadableFileSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const fs::path file = root_ / "work" / "locked.zunt";
+  Write(file);
+  fs::permissions(file, fs::perms::none);
+  EXPECT_EQ(ReadSoundFile(file).problem, "Permission denied");
 }
 
 }  // namespace

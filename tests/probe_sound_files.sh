@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the real program once for each kind of bad sound file under each of the three sound
+# names, fires a few shots, presses Escape, and prints a table of what the game did: whether
+# it still answered, its exit status, and what it said about the file. Runs as the user "nobody"
+# where a case needs one that cannot read everything (root can).
+#
+#   STARZAP_BIN=build/platform/starzap tests/probe_sound_files.sh
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
+assets=$(dirname "$bin")/assets
+top=$(mktemp -d /tmp/starzap-probe.XXXXXX)
+chmod 755 "$top"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" >/dev/null 2>&1 &
+xvfb=$!
+cleanup() { kill "$xvfb" 2>/dev/null; rm -rf "$top"; }
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$top/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$top/display")"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+# Puts the bad file of one kind in place as $2 in folder $3.
+make_case() {
+  local kind=$1 name=$2 dir=$3
+  case $kind in
+    missing) ;;
+    empty) : >"$dir/$name" ;;
+    truncated) head -c 1000 "$assets/$name" >"$dir/$name" ;;
+    random) head -c 100000 /dev/urandom >"$dir/$name" ;;
+    other-format) cp "$assets/icon.png" "$dir/$name" ;;
+    100MB) head -c 100000000 /dev/zero >"$dir/$name" ;;
+    directory) mkdir "$dir/$name" ;;
+    fifo) mkfifo "$dir/$name" ;;
+    unreadable) head -c 1000 "$assets/$name" >"$dir/$name" && chmod 000 "$dir/$name" ;;
+    symlink-loop) ln -s "$name" "$dir/$name" ;;
+  esac
+}
+
+run_as() {
+  if [ "$1" = unreadable ] && [ "$(id -u)" = 0 ]; then
+    setpriv --reuid=nobody --regid=nogroup --clear-groups -- "${@:2}"
+  else
+    "${@:2}"
+  fi
+}
+
+echo "| file | case | answered keys | exit status | what the game said (standard error) |"
+echo "|---|---|---|---|---|"
+for name in gm.zunt zp.zunt bm.zunt; do
+  for kind in missing empty truncated random other-format 100MB directory fifo unreadable \
+    symlink-loop; do
+    dir="$top/$name-$kind"
+    mkdir -p "$dir" && chmod 777 "$dir"
+    make_case "$kind" "$name" "$dir"
+    (cd "$dir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/out.raw" \
+      STARZAP_FIRST_FRAME_STAMP=1 run_as "$kind" "$bin" 2>"$dir/err" >/dev/null) &
+    game=$!
+    for _ in $(seq 200); do grep -q first-frame "$dir/err" 2>/dev/null && break; sleep 0.05; done
+    window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | tail -n 1)
+    [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
+    for _ in 1 2 3; do
+      xdotool keydown space; sleep 0.15; xdotool keyup space; sleep 0.15
+    done
+    xdotool key Escape
+    answered=no
+    for _ in $(seq 60); do
+      kill -0 "$game" 2>/dev/null || { answered=yes; break; }
+      sleep 0.05
+    done
+    if [ $answered = no ]; then kill -9 "$game" 2>/dev/null; fi
+    wait "$game"
+    status=$?
+    said=$(grep -v first-frame "$dir/err" | sed 's/^starzap: //' | paste -sd';' | sed 's/|/\\|/g')
+    echo "| $name | $kind | $answered | $status | ${said:-nothing (plays)} |"
+    rm -rf "$dir"
+  done
+done
