@@ -1,5 +1,7 @@
 // Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "events/clock.h"
 #include "events/command_line.h"
@@ -12,6 +14,7 @@
 #include "platform/caption_cache.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
+#include "platform/hang_up.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
@@ -20,37 +23,14 @@
 #include "platform/window_system.h"
 #include "scene/form.h"
 
-int main(int argc, char** argv) {
-  const events::CommandLine command_line =
-      events::ParseCommandLine(events::CommandLineWords(argc, argv));
-  if (!command_line.error.empty()) {
-    std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), events::Usage().c_str());
-    return 2;
-  }
-  if (command_line.help) {
-    std::fputs(events::Usage().c_str(), stdout);
-    return 0;
-  }
-  if (command_line.version) {
-    std::printf("starzap %s\n", STARZAP_VERSION);
-    return 0;
-  }
-  const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
-  scene::Form form;
-  // The pictures decode on the side while SDL starts and the window opens.
-  platform::Pictures pictures(assets);
-  pictures.Preload(form);
-  platform::SdlSession sdl;
-  if (!sdl.Ok()) return 1;
-  // The sound device opens in the background while the window comes up; the players catch
-  // up once it is open. The sound files are looked for here and then in the assets folder.
-  platform::audio::AudioDevice audio;
-  const platform::audio::SoundFiles sound_files(assets);
-  platform::audio::EffectPlayer effects(audio, sound_files);
-  platform::audio::MusicPlayer music(audio, sound_files);
+namespace {
 
+// Opens the window and plays until it closes; false if the window cannot open. The window and
+// everything drawn in it are gone when this returns.
+bool RunGame(scene::Form& form, platform::Pictures& pictures, const std::string& assets,
+             platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music) {
   platform::Window window("Form1", assets + "icon.png");
-  if (!window.Ok()) return 1;
+  if (!window.Ok()) return false;
   int width = 0, height = 0;
   window.Size(width, height);
 
@@ -78,6 +58,59 @@ int main(int argc, char** argv) {
   platform::WindowSystem user32(window, keys, form);
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
   program.Start();
+  // Form_Load has named the effects: they decode on the sound thread before the first shot.
+  effects.Prepare(program.vars.ShotSoundFile);
+  effects.Prepare(program.vars.HitSoundFile);
   program.Run();
-  return 0;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const events::CommandLine command_line =
+      events::ParseCommandLine(events::CommandLineWords(argc, argv));
+  if (!command_line.error.empty()) {
+    std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), events::Usage().c_str());
+    return 2;
+  }
+  if (command_line.help) {
+    std::fputs(events::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (command_line.version) {
+    std::printf("starzap %s\n", STARZAP_VERSION);
+    return 0;
+  }
+  const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
+  scene::Form form;
+  if (const auto missing = platform::MissingPictures(form, assets); !missing.empty()) {
+    std::string names, places;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    for (const std::string& folder : platform::AssetsFolders(STARZAP_DATA_DIR)) {
+      places += (places.empty() ? "" : ", ") + folder;
+    }
+    std::fprintf(stderr, "starzap: broken install: %s not found in %s (looked in %s)\n",
+                 names.c_str(), assets.c_str(), places.c_str());
+    return 1;
+  }
+  // The pictures decode on the side while SDL starts and the window opens.
+  platform::Pictures pictures(assets);
+  pictures.Preload(form);
+  platform::SdlSession sdl;
+  if (!sdl.Ok()) return 1;
+  platform::EndOnHangUp();
+  // The sound device opens in the background while the window comes up; the players catch
+  // up once it is open. The sound files are looked for here and then in the assets folder.
+  platform::audio::AudioDevice audio;
+  const platform::audio::SoundFiles sound_files(assets);
+  platform::audio::EffectPlayer effects(audio, sound_files);
+  platform::audio::MusicPlayer music(audio, sound_files);
+
+  const bool played = RunGame(form, pictures, assets, effects, music);
+  // The window is gone. Closing the sound device would keep the process here another tenth
+  // of a second or more while SDL drains sound nobody hears, and for good while a device
+  // that never answers is still being opened on the sound thread: the program ends here,
+  // and the system closes what it held.
+  std::exit(played ? 0 : 1);
 }

@@ -4,8 +4,10 @@
 #include "platform/pictures.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 namespace platform {
@@ -48,13 +50,30 @@ void StretchConverted(SDL_Surface* source, SDL_Surface* target) {
 
 }  // namespace
 
-void Pictures::Preload(const scene::Form& form) {
+std::set<std::string> PictureFiles(const scene::Form& form) {
   std::set<std::string> files;
   for (const scene::SceneObject* object : form.LayoutOrder()) {
     if (const auto* image = dynamic_cast<const scene::Image*>(object)) {
-      files.insert(image->GetPicture().file);
+      if (!image->GetPicture().file.empty()) files.insert(image->GetPicture().file);
     }
   }
+  return files;
+}
+
+std::vector<std::string> MissingPictures(const scene::Form& form, const std::string& folder) {
+  std::vector<std::string> missing;
+  for (const std::string& file : PictureFiles(form)) {
+    const std::string path = folder + file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || ::access(path.c_str(), R_OK) != 0) {
+      missing.push_back(file);
+    }
+  }
+  return missing;
+}
+
+void Pictures::Preload(const scene::Form& form) {
+  std::set<std::string> files = PictureFiles(form);
   // The loaders set up their decoders on first use; done here, the two threads never race
   // to do it.
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);

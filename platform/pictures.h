@@ -4,6 +4,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "scene/objects.h"
 
 namespace platform {
+
+// The picture files the form's images show.
+std::set<std::string> PictureFiles(const scene::Form& form);
+// Those of them that are not a readable file in the folder.
+std::vector<std::string> MissingPictures(const scene::Form& form, const std::string& folder);
 
 class Pictures {
  public:

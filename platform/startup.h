@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +24,8 @@ class SdlSession {
 std::string AssetsFolder(const std::string& installed_folder);
 // The same search from a given binary folder (ending in '/').
 std::string AssetsFolderFrom(const std::string& binary_folder, const std::string& installed_folder);
+// Every folder that search looks at, in its order.
+std::vector<std::string> AssetsFolders(const std::string& installed_folder);
 
 // When STARZAP_FIRST_FRAME_STAMP=1, prints the wall-clock time of this moment to stderr for
 // start-up measurements; otherwise does nothing.
