@@ -29,7 +29,7 @@ make_case() {
     truncated) head -c 1000 "$assets/$name" >"$dir/$name" ;;
     random) head -c 100000 /dev/urandom >"$dir/$name" ;;
     other-format) cp "$assets/icon.png" "$dir/$name" ;;
-    100MB) head -c 100000000 /dev/zero >"$dir/$name" ;;
+    100MB) head -c $((100 << 20)) /dev/zero >"$dir/$name" ;;
     directory) mkdir "$dir/$name" ;;
     fifo) mkfifo "$dir/$name" ;;
     unreadable) head -c 1000 "$assets/$name" >"$dir/$name" && chmod 000 "$dir/$name" ;;
@@ -64,14 +64,19 @@ for name in gm.zunt zp.zunt bm.zunt; do
     done
     xdotool key Escape
     answered=no
-    for _ in $(seq 60); do
+    for _ in $(seq 100); do
       kill -0 "$game" 2>/dev/null || { answered=yes; break; }
       sleep 0.05
     done
-    if [ $answered = no ]; then kill -9 "$game" 2>/dev/null; fi
+    if [ $answered = no ]; then
+      # What the game was doing, for the table: the state of each of its threads.
+      pid=$(pgrep -P "$game" -x starzap || echo "$game")
+      answered="no: $(cat /proc/"$pid"/task/*/stat 2>/dev/null | awk '{ printf "%s%s ", $2, $3 }')"
+      kill -9 "$pid" "$game" 2>/dev/null
+    fi
     wait "$game"
     status=$?
-    said=$(grep -v first-frame "$dir/err" | sed 's/^starzap: //' | paste -sd';' | sed 's/|/\\|/g')
+    said=$(grep -v -e first-frame -e "^CRITICAL:" "$dir/err" | sed 's/^starzap: //' | paste -sd';' | sed 's/|/\\|/g')
     echo "| $name | $kind | $answered | $status | ${said:-nothing (plays)} |"
     rm -rf "$dir"
   done
