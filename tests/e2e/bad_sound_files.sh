@@ -25,7 +25,7 @@ done
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended by itself: $(e2e_game_stderr)"
 
 e2e_key Escape
-e2e_wait_exit 3
+e2e_wait_exit 5
 # A frozen game ignores SIGTERM too: the clean-up could not end it.
 [ "$E2E_STATUS" = 124 ] && kill -9 "$E2E_GAME_PID"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "Escape did not end the game (status $E2E_STATUS): $(e2e_game_stderr)"

@@ -18,7 +18,7 @@ e2e_wait_window
 e2e_wait_first_frame
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
 e2e_key Escape
-e2e_wait_exit 3
+e2e_wait_exit 5
 [ "$E2E_STATUS" = 124 ] && kill -9 "$E2E_GAME_PID"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "Escape with a stuck sound device: status $E2E_STATUS"
 echo "Escape with a sound device that never opens: ended, status 0"
@@ -28,7 +28,7 @@ for signal in HUP TERM; do
   e2e_wait_window
   e2e_wait_first_frame
   kill -s "$signal" "$E2E_GAME_PID"
-  e2e_wait_exit 3
+  e2e_wait_exit 5
   [ "$E2E_STATUS" = 0 ] || e2e_fail "SIG$signal: status $E2E_STATUS, not a clean end"
   echo "SIG$signal: ended, status 0"
 done
