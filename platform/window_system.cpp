@@ -13,10 +13,7 @@ std::int16_t WindowSystem::GetAsyncKeyState(int virtual_key) {
 }
 
 void WindowSystem::GetCursorPos(events::POINT& point) {
-  int x = 0, y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  point.x = x;
-  point.y = y;
+  point = pointer_.Now();
 }
 
 void WindowSystem::SetWindowLongA(std::intptr_t hwnd, int index, long value) {

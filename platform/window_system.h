@@ -4,6 +4,7 @@
 
 #include "events/platform.h"
 #include "platform/key_state.h"
+#include "platform/pointer_position.h"
 #include "platform/window.h"
 #include "scene/form.h"
 
@@ -13,7 +14,7 @@ class WindowSystem : public events::WindowSystem {
  public:
   // The scene tells which part of the window keeps taking clicks in see-through mode.
   WindowSystem(Window& window, const KeyState& keys, const scene::Form& form)
-      : window_(window), keys_(keys), form_(form) {}
+      : window_(window), keys_(keys), form_(form), pointer_(window.Handle()) {}
 
   // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
@@ -29,6 +30,7 @@ class WindowSystem : public events::WindowSystem {
   Window& window_;
   const KeyState& keys_;
   const scene::Form& form_;
+  PointerPosition pointer_;
 };
 
 }  // namespace platform
