@@ -1,6 +1,7 @@
 // Frame composition onto the window surface, the refresh cap and PaintPicture.
 #include "platform/presenter.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "platform/pixels.h"
@@ -10,6 +11,20 @@ namespace platform {
 namespace {
 
 constexpr int kFallbackRefreshHz = 60;
+
+// The window's surface, or nullptr; a window that cannot be drawn is said once, not left blank
+// in silence.
+SDL_Surface* WindowSurface(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  static bool told = false;
+  if (!surface && !told) {
+    told = true;
+    const char* why = SDL_GetError();
+    std::fprintf(stderr, "starzap: cannot draw into the window: %s\n",
+                 *why ? why : "the video driver gives it no surface");
+  }
+  return surface;
+}
 
 std::int64_t RefreshPeriodMs(SDL_Window* window) {
   SDL_DisplayMode mode{};
@@ -38,7 +53,7 @@ bool Presenter::Pending() const {
 
 void Presenter::Present(std::int64_t now_ms, bool answers_input) {
   if (!Pending() || (now_ms < next_frame_at_ && !answers_input)) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_.Handle());
+  SDL_Surface* surface = WindowSurface(window_.Handle());
   if (!surface) return;
   std::vector<scene::PixelRect> rects = DrawPending(surface);
   if (std::exchange(repush_all_, false)) rects = {{0, 0, surface->w, surface->h}};
@@ -80,7 +95,7 @@ void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
 }
 
 void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_.Handle());
+  SDL_Surface* surface = WindowSurface(window_.Handle());
   if (!surface) return;
   // What was pending happened before the painting, so it is drawn beneath it now.
   std::vector<scene::PixelRect> rects = DrawPending(surface);

@@ -1,4 +1,5 @@
-// Opacity through SDL; the empty input region through the X shape extension.
+// Opacity through SDL; the empty input region through the X shape extension; what the desktop
+// cannot do said once.
 #include "platform/see_through.h"
 
 #include <SDL_syswm.h>
@@ -6,11 +7,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace platform {
 namespace {
 
 constexpr float kSeeThroughOpacity = 0.6f;
+
+// What the desktop cannot do is said once, the first time the mode is switched on.
+void TellOnce(bool& told, const char* what) {
+  if (told) return;
+  told = true;
+  std::fprintf(stderr, "starzap: see-through mode: %s on this desktop\n", what);
+}
 
 }  // namespace
 
@@ -24,10 +33,17 @@ int MenuColumnPx(const scene::Form& form) {
 }
 
 void SetSeeThrough(SDL_Window* window, bool on, int clickable_px) {
-  SDL_SetWindowOpacity(window, on ? kSeeThroughOpacity : 1.0f);
+  static bool told_opaque = false, told_clicks = false;
+  if (SDL_SetWindowOpacity(window, on ? kSeeThroughOpacity : 1.0f) != 0 && on) {
+    TellOnce(told_opaque, "the window stays opaque");
+  }
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    // SDL offers no input region for a window on Wayland.
+    if (on) TellOnce(told_clicks, "the window keeps taking clicks");
+    return;
+  }
   Display* display = info.info.x11.display;
   int event_base = 0, error_base = 0;
   if (!XShapeQueryExtension(display, &event_base, &error_base)) return;

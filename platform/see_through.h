@@ -16,7 +16,7 @@ int MenuColumnPx(const scene::Form& form);
 // On: the window is drawn partly transparent (where a compositor shows it) and, on X11,
 // clicks pass through it everywhere but the leftmost clickable_px columns. Off: opaque again
 // and taking clicks. Where the desktop offers neither, nothing visible changes and nothing
-// fails.
+// fails; standard error says so once.
 void SetSeeThrough(SDL_Window* window, bool on, int clickable_px);
 
 }  // namespace platform

@@ -14,18 +14,12 @@
 namespace platform {
 
 SdlSession::SdlSession() {
-  // The window's own software framebuffer, not one through an OpenGL renderer: much quicker
-  // to start and far smaller in memory, and a frame only pushes a few small rectangles.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Keeping the screen saver off goes through the desktop's message bus, which may first have
   // to be started; a game the player is steering keeps the screen awake anyway.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // SDL opens the session's message bus at start; where there is none, the bus library would
-  // spend tens of milliseconds launching one for a game that never uses it.
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-  // The X input method SDL opens reads the locale's whole compose table (half a megabyte of
-  // text, some 10 ms) for dead keys and compose sequences; the game takes keys, never text.
-  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  // The window is borderless, so on Wayland it needs no decoration library (which would only
+  // look for its plugins and complain on standard error where there are none).
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "starzap: cannot start video: %s\n", SDL_GetError());
     return;
@@ -38,6 +32,12 @@ SdlSession::SdlSession() {
     std::fprintf(stderr, "starzap: no display to open the window on\n");
     SDL_Quit();
     return;
+  }
+  // On X11 the window's own software framebuffer, not one through an OpenGL renderer: much
+  // quicker to start and far smaller in memory. Wayland has no such framebuffer, so there SDL
+  // keeps its default and the window surface goes through a renderer.
+  if (driver && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_StopTextInput();
   if (TTF_Init() != 0) {

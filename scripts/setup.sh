@@ -8,6 +8,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils python3 sox libsox-fmt-all
+  weston libegl-mesa0 libgl1-mesa-dri
 )
 
 missing=()
