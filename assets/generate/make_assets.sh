@@ -78,6 +78,17 @@ for name, (fmt, size, keyed) in pictures.items():
     if name == 'icon.png' and im.convert('RGBA').getpixel((0, 0))[3] != 0:
         bad.append('icon.png: corner pixel is not transparent')
 
+for size in (16, 24, 32, 48, 64, 128, 256):
+    name = f'icons/hicolor/{size}x{size}/apps/starzap.png'
+    im = Image.open(f'{out}/{name}')
+    if im.format != 'PNG' or im.size != (size, size) or im.mode != 'RGBA':
+        bad.append(f'{name}: {im.format} {im.size} {im.mode}, want PNG {size}x{size} RGBA')
+    elif im.getpixel((0, 0))[3] != 0 or im.getpixel((size // 2, size // 2))[3] != 255:
+        bad.append(f'{name}: want a transparent corner and an opaque middle')
+svg = open(f'{out}/icons/hicolor/scalable/apps/starzap.svg').read()
+if '<svg' not in svg or 'viewBox="0 0 32 32"' not in svg:
+    bad.append('starzap.svg: not the 32-unit drawing')
+
 def sox_stat(path, kind):
     r = subprocess.run(['sox', '-t', kind, path, '-n', 'stat'],
                        capture_output=True, text=True, check=True)

@@ -3,7 +3,8 @@
 
 Run with Debian's python3 (needs python3-pil). Usage:
     make_pictures.py OUTDIR [name ...]
-With no names it draws them all. Sprites are drawn at several times their
+With no names it draws them all; the name "icons" stands for the menu icons
+(icons/hicolor/SIZE/apps/starzap.png and the scalable SVG). Sprites are drawn at several times their
 final size and averaged down so edges come out anti-aliased; GIFs then get a
 palette of at most 255 colours plus one transparent index.
 """
@@ -1140,19 +1141,31 @@ def make_nebula(path):
 
 # ------------------------------------------------------------------ icon
 
-def make_icon(path):
-    W = 32
-    ss = 8
+# The icon is drawn on a 32-unit grid; larger sizes scale the grid, and the
+# edge blends stay about a pixel wide whatever the size.
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+ICON_CENTRE = 16.0
+ICON_RING = (11.9, 15.6)  # inner and outer radius of the red ring
+ICON_EYES = ((12.5, 12.8), (19.5, 12.8))
+ICON_EYE_RADII = (1.55, 2.35)
+ICON_CHEEKS = ((9.6, 18.0), (22.4, 18.0))
+ICON_SMILE = (15.0, 6.4, 0.95, 0.45)  # centre y, radius, half width, end angle
+
+
+def draw_icon(W, ss):
+    """The face in a red ring, W pixels square, as an 'RGBA' image."""
+    unit = W / 32.0   # pixels per grid unit
+    px_w = 1.0 / unit  # one pixel, in grid units
     w = W * ss
     n = w * w
     r, g, b, a = [0.0] * n, [0.0] * n, [0.0] * n, [0.0] * n
-    c = W / 2.0
-    ring_out, ring_in = 15.6, 11.9
-    eyes = ((12.5, 12.8), (19.5, 12.8))
+    c = ICON_CENTRE
+    ring_in, ring_out = ICON_RING
+    smile_y, smile_r, smile_half, smile_end = ICON_SMILE
     for py in range(w):
-        y = (py + 0.5) / ss
+        y = (py + 0.5) / ss / unit
         for px in range(w):
-            x = (px + 0.5) / ss
+            x = (px + 0.5) / ss / unit
             d = math.hypot(x - c, y - c)
             if d > ring_out:
                 continue
@@ -1167,38 +1180,102 @@ def make_icon(path):
                 gloss = max(0.0, nx * HALF[0] + ny * HALF[1] + nz * HALF[2]) ** 18
                 col = (0.88 * lit + gloss, 0.10 * lit + gloss * 0.8, 0.10 * lit + gloss * 0.8)
                 edge = min(d - ring_in, ring_out - d)
-                k = 0.55 + 0.45 * smoothstep(0.0, 0.6, edge)
+                k = 0.55 + 0.45 * smoothstep(0.0, 0.6 * px_w, edge)
             else:
                 # Face: a lit yellow ball.
                 u, v = (x - c) / ring_in, (y - c) / ring_in
                 nz = math.sqrt(max(0.0, 1 - u * u - v * v))
                 lit = 0.70 + 0.42 * max(0.0, u * LIGHT[0] + v * LIGHT[1] + nz * LIGHT[2])
                 col = (1.0 * lit, 0.86 * lit, 0.24 * lit)
-                cheek = min(math.hypot(x - 9.6, y - 18.0), math.hypot(x - 22.4, y - 18.0))
+                cheek = min(math.hypot(x - cx, y - cy) for cx, cy in ICON_CHEEKS)
                 col = mixc(col, (1.0, 0.55, 0.35), 0.45 * math.exp(-(cheek / 1.8) ** 2))
-                k = 1.0
-                for ex, ey in eyes:
-                    e = math.hypot((x - ex) / 1.55, (y - ey) / 2.35)
+                for ex, ey in ICON_EYES:
+                    e = math.hypot((x - ex) / ICON_EYE_RADII[0], (y - ey) / ICON_EYE_RADII[1])
                     if e < 1.0:
                         col = (0.12, 0.07, 0.03)
                         if math.hypot(x - (ex - 0.45), y - (ey - 0.8)) < 0.6:
                             col = (1.0, 1.0, 1.0)
                 # Smile: a thick arc below the middle.
-                dm = math.hypot(x - c, y - 15.0)
-                ang = math.atan2(y - 15.0, x - c)
-                if 0.45 < ang < math.pi - 0.45 and abs(dm - 6.4) < 0.95:
+                dm = math.hypot(x - c, y - smile_y)
+                ang = math.atan2(y - smile_y, x - c)
+                if smile_end < ang < math.pi - smile_end and abs(dm - smile_r) < smile_half:
                     col = (0.45, 0.10, 0.05)
                 # Dark line where the face meets the ring.
-                k = 0.6 + 0.4 * smoothstep(0.0, 0.5, ring_in - d)
+                k = 0.6 + 0.4 * smoothstep(0.0, 0.5 * px_w, ring_in - d)
             # Coverage fades across the outer edge.
-            cov = clamp((ring_out - d) / 0.7)
+            cov = clamp((ring_out - d) / (0.7 * px_w))
             r[i] = col[0] * k * cov
             g[i] = col[1] * k * cov
             b[i] = col[2] * k * cov
             a[i] = cov
-    img = rgba_from_premultiplied(w, w, r, g, b, a).reduce(ss).convert('RGBA')
-    q = img.quantize(256, method=Image.Quantize.FASTOCTREE)
+    return rgba_from_premultiplied(w, w, r, g, b, a).reduce(ss).convert('RGBA')
+
+
+def make_icon(path):
+    """The window's own icon: 32 pixels, 256 colours."""
+    q = draw_icon(32, 8).quantize(256, method=Image.Quantize.FASTOCTREE)
     q.save(path, 'PNG', optimize=True)
+
+
+def make_desktop_icons(folder):
+    """The menu's icons: the same face at every hicolor size, and as SVG."""
+    for size in ICON_SIZES:
+        apps = os.path.join(folder, f'{size}x{size}', 'apps')
+        os.makedirs(apps, exist_ok=True)
+        draw_icon(size, 8 if size <= 64 else 4).save(
+            os.path.join(apps, 'starzap.png'), 'PNG', optimize=True)
+    apps = os.path.join(folder, 'scalable', 'apps')
+    os.makedirs(apps, exist_ok=True)
+    with open(os.path.join(apps, 'starzap.svg'), 'w') as f:
+        f.write(icon_svg())
+
+
+def icon_svg():
+    """The icon as vector shapes: gradients stand in for the ring's and the
+    face's lighting."""
+    c = ICON_CENTRE
+    ring_in, ring_out = ICON_RING
+    smile_y, smile_r, smile_half, smile_end = ICON_SMILE
+    sx0, sy0 = c + smile_r * math.cos(math.pi - smile_end), smile_y + smile_r * math.sin(smile_end)
+    sx1 = c + smile_r * math.cos(smile_end)
+    eyes = ''.join(
+        f'  <ellipse cx="{ex}" cy="{ey}" rx="{ICON_EYE_RADII[0]}" ry="{ICON_EYE_RADII[1]}"'
+        f' fill="#1f1208"/>\n'
+        f'  <circle cx="{ex - 0.45:.2f}" cy="{ey - 0.8:.2f}" r="0.6" fill="#ffffff"/>\n'
+        for ex, ey in ICON_EYES)
+    cheeks = ''.join(
+        f'  <circle cx="{cx}" cy="{cy}" r="3.2" fill="url(#cheek)"/>\n'
+        for cx, cy in ICON_CHEEKS)
+    ring_mid = (ring_in + ring_out) / 2
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">
+  <defs>
+    <radialGradient id="ring" cx="{c}" cy="{c}" r="{ring_out}" gradientUnits="userSpaceOnUse">
+      <stop offset="{ring_in / ring_out:.3f}" stop-color="#8c0f0f"/>
+      <stop offset="{ring_mid / ring_out:.3f}" stop-color="#e62a22"/>
+      <stop offset="1" stop-color="#7a0c0c"/>
+    </radialGradient>
+    <linearGradient id="gloss" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>
+      <stop offset="0.45" stop-color="#ffffff" stop-opacity="0"/>
+    </linearGradient>
+    <radialGradient id="face" cx="{c - 3.5}" cy="{c - 4.3}" r="{ring_in * 1.5:.2f}" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#fff06a"/>
+      <stop offset="0.55" stop-color="#f4cf3c"/>
+      <stop offset="1" stop-color="#b39023"/>
+    </radialGradient>
+    <radialGradient id="cheek">
+      <stop offset="0" stop-color="#ff8c59" stop-opacity="0.45"/>
+      <stop offset="1" stop-color="#ff8c59" stop-opacity="0"/>
+    </radialGradient>
+  </defs>
+  <circle cx="{c}" cy="{c}" r="{ring_out}" fill="url(#ring)"/>
+  <circle cx="{c}" cy="{c}" r="{ring_mid:.2f}" fill="none" stroke="url(#gloss)" stroke-width="{ring_out - ring_in:.2f}"/>
+  <circle cx="{c}" cy="{c}" r="{ring_in}" fill="url(#face)" stroke="#6b4e10" stroke-width="0.35"/>
+{cheeks}{eyes}  <path d="M {sx0:.2f} {sy0:.2f} A {smile_r} {smile_r} 0 0 0 {sx1:.2f} {sy0:.2f}"
+        fill="none" stroke="#731a0d" stroke-width="{2 * smile_half}" stroke-linecap="butt"/>
+</svg>
+"""
 
 
 MAKERS = {
@@ -1216,9 +1293,12 @@ MAKERS = {
 def main(argv):
     out = argv[1] if len(argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), '..')
-    names = argv[2:] or list(MAKERS)
+    names = argv[2:] or list(MAKERS) + ['icons']
     for name in names:
-        MAKERS[name](os.path.join(out, name))
+        if name == 'icons':
+            make_desktop_icons(os.path.join(out, 'icons', 'hicolor'))
+        else:
+            MAKERS[name](os.path.join(out, name))
         print('drew', name)
 
 
