@@ -57,8 +57,10 @@ SdlSession::~SdlSession() {
 namespace {
 
 // Beside the binary in a build; under ../share when installed under another prefix than the
-// one configured (a package staged elsewhere, a copy moved as a whole).
-constexpr const char* kBesideTheBinary[] = {"assets/", "../share/starzap/"};
+// one configured (a package staged elsewhere, a copy moved as a whole), in the games layout of
+// the Debian package or the plain one.
+constexpr const char* kBesideTheBinary[] = {"assets/", "../share/games/starzap/",
+                                            "../share/starzap/"};
 
 std::string BinaryFolder() {
   char* base = SDL_GetBasePath();

@@ -19,8 +19,8 @@ class SdlSession {
   bool ok_ = false;
 };
 
-// The assets folder beside the binary, else the one installed with it (../share/starzap), else
-// installed_folder.
+// The assets folder beside the binary, else the one installed with it (../share/games/starzap
+// or ../share/starzap), else installed_folder.
 std::string AssetsFolder(const std::string& installed_folder);
 // The same search from a given binary folder (ending in '/').
 std::string AssetsFolderFrom(const std::string& binary_folder, const std::string& installed_folder);
