@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing need, from Debian's archive; skips what is there.
+# Installs from Debian's archive what playing needs (setup.sh play) or what building, testing
+# and packaging need as well (setup.sh test, the default); skips what is there.
 set -euo pipefail
 
-packages=(
+play=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libxext-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libxext-dev libfontconfig-dev
   fonts-liberation2
+)
+test=(
+  "${play[@]}"
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils python3 sox libsox-fmt-all
   weston libegl-mesa0 libgl1-mesa-dri
+  dpkg-dev file lintian desktop-file-utils appstream
 )
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,5 +31,6 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
