@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "events/clock.h"
 #include "events/command_line.h"
@@ -27,14 +28,15 @@ namespace {
 
 // Opens the window and plays until it closes; false if the window cannot open. The window and
 // everything drawn in it are gone when this returns.
-bool RunGame(scene::Form& form, platform::Pictures& pictures, const std::string& assets,
-             platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music) {
+bool RunGame(scene::Form& form, platform::Pictures& pictures, platform::FontFiles font_files,
+             const std::string& assets, platform::audio::EffectPlayer& effects,
+             platform::audio::MusicPlayer& music) {
   platform::Window window("Form1", assets + "icon.png");
   if (!window.Ok()) return false;
   int width = 0, height = 0;
   window.Size(width, height);
 
-  platform::Fonts fonts;
+  platform::Fonts fonts(std::move(font_files));
   platform::CaptionCache captions(fonts);
   platform::Presenter presenter(window, form, pictures, captions);
   platform::MessageBoxes boxes(fonts,
@@ -94,9 +96,11 @@ int main(int argc, char** argv) {
                  names.c_str(), assets.c_str(), places.c_str());
     return 1;
   }
-  // The pictures decode on the side while SDL starts and the window opens.
+  // The pictures decode and the caption faces are looked up on the side while SDL starts and
+  // the window opens.
   platform::Pictures pictures(assets);
   pictures.Preload(form);
+  platform::FontFiles font_files;
   platform::SdlSession sdl;
   if (!sdl.Ok()) return 1;
   platform::EndOnHangUp();
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
 
-  const bool played = RunGame(form, pictures, assets, effects, music);
+  const bool played = RunGame(form, pictures, std::move(font_files), assets, effects, music);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/caption_layout.h"
 #include "scene/geometry.h"
@@ -12,31 +13,9 @@ namespace {
 
 constexpr int kDotsPerInch = 96;
 
-// Liberation Sans has the widths of the classic Windows faces, so the menu captions fit their
-// labels; DejaVu Sans (wider) is the fallback.
-constexpr const char* kRegularFaces[] = {
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
-constexpr const char* kBoldFaces[] = {
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-};
-
-TTF_Font* OpenFirst(const char* const (&files)[3], int points) {
-  for (const char* file : files) {
-    if (TTF_Font* face = TTF_OpenFontDPI(file, points, kDotsPerInch, kDotsPerInch)) {
-      // Light hinting keeps the advance widths unrounded, as narrow as the face was drawn.
-      TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-      return face;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
+
+Fonts::Fonts(FontFiles files) : files_(std::move(files)) {}
 
 Fonts::~Fonts() {
   for (auto& [font, face] : open_) {
@@ -48,10 +27,25 @@ TTF_Font* Fonts::Face(const scene::Font& font) const {
   for (const auto& [opened, face] : open_) {
     if (opened == font) return face;
   }
-  TTF_Font* face = OpenFirst(font.bold ? kBoldFaces : kRegularFaces, font.points);
-  if (!face && !warned_) {
-    std::fprintf(stderr, "starzap: no sans-serif face found (install fonts-liberation2)\n");
-    warned_ = true;
+  const FontFile& file = files_.Get(font.bold);
+  TTF_Font* face = nullptr;
+  if (!file.path.empty()) {
+    face = TTF_OpenFontDPI(file.path.c_str(), font.points, kDotsPerInch, kDotsPerInch);
+  }
+  if (face) {
+    // Light hinting keeps the advance widths unrounded, as narrow as the face was drawn.
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+  }
+  if (!warned_) {
+    if (!face) {
+      std::fprintf(stderr, "starzap: no font for the captions, they stay blank (install %s)\n",
+                   kCaptionFontPackage);
+      warned_ = true;
+    } else if (!file.asked_family) {
+      std::fprintf(stderr, "starzap: %s not found, captions in %s may not fit (install %s)\n",
+                   kCaptionFamily, file.family.c_str(), kCaptionFontPackage);
+      warned_ = true;
+    }
   }
   open_.emplace_back(font, face);
   return face;

@@ -1,5 +1,5 @@
-// The label faces: a free sans-serif standing in for "MS Sans Serif", opened on first use,
-// and the text measurer the scene sizes AutoSize labels with.
+// The label faces: Liberation Sans standing in for "MS Sans Serif", opened on first use, and
+// the text measurer the scene sizes AutoSize labels with.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -8,18 +8,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/font_files.h"
 #include "scene/services.h"
 
 namespace platform {
 
 class Fonts : public scene::TextMeasurer {
  public:
-  Fonts() = default;
+  // Looks the face files up from now on; pass files started earlier to overlap the lookup
+  // with other start-up work.
+  explicit Fonts(FontFiles files = FontFiles());
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
   ~Fonts() override;
 
-  // The face for a scene font, or nullptr (with one warning) when no face file is installed.
+  // The face for a scene font, or nullptr when there is no font at all; one warning names
+  // the package to install when the caption family is missing.
   TTF_Font* Face(const scene::Font& font) const;
   // Distance from one line's top to the next's, in pixels.
   int LineHeight(const scene::Font& font) const;
@@ -28,6 +32,7 @@ class Fonts : public scene::TextMeasurer {
   scene::TextSize Measure(const std::string& caption, const scene::Font& font) const override;
 
  private:
+  mutable FontFiles files_;
   mutable std::vector<std::pair<scene::Font, TTF_Font*>> open_;
   mutable bool warned_ = false;
 };

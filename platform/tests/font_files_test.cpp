@@ -1,0 +1,45 @@
+// The caption faces are found by family through fontconfig, in the weight asked for, and a
+// missing family is told apart from the substitute fontconfig offers instead.
+#include "platform/font_files.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(FindFontFiles, FindsTheCaptionFamilyInBothWeights) {
+  const std::array<FontFile, 2> files = FindFontFiles("Liberation Sans");
+  const struct {
+    const FontFile& file;
+    const char* file_name;
+  } cases[] = {
+      {files[0], "/LiberationSans-Regular.ttf"},
+      {files[1], "/LiberationSans-Bold.ttf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(EndsWith(c.file.path, c.file_name)) << c.file.path;
+    EXPECT_EQ(c.file.family, "Liberation Sans");
+    EXPECT_TRUE(c.file.asked_family) << c.file.path;
+  }
+}
+
+TEST(FindFontFiles, AMissingFamilyIsASubstituteNotAMatch) {
+  const std::array<FontFile, 2> files = FindFontFiles("Starzap No Such Family");
+  for (const FontFile& file : files) {
+    EXPECT_FALSE(file.asked_family) << file.path;
+    EXPECT_NE(file.family, "Starzap No Such Family");
+  }
+}
+
+TEST(FontFiles, HandsOutTheCaptionFacesByWeight) {
+  FontFiles files;
+  EXPECT_TRUE(EndsWith(files.Get(true).path, "/LiberationSans-Bold.ttf"));
+  EXPECT_TRUE(EndsWith(files.Get(false).path, "/LiberationSans-Regular.ttf"));
+}
+
+}  // namespace
+}  // namespace platform
