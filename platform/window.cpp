@@ -1,9 +1,10 @@
-// Window creation, show and hide, minimize and the exposures that follow them, and waiting
-// for the window system.
+// Window creation (class and icon), show and hide, minimize and the exposures that follow
+// them, and waiting for the window system.
 #include "platform/window.h"
 
 #include <SDL_image.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 
 #include <cstdio>
@@ -11,6 +12,23 @@
 #include "platform/surface.h"
 
 namespace platform {
+namespace {
+
+// The class the desktop matches the window to its menu entry by (StartupWMClass).
+constexpr const char* kWindowClass = "starzap";
+
+// SDL 2 names the X11 class after the binary's file name, which a renamed copy or a wrapper
+// changes; on Wayland it does the same for the app id, and there is nothing to set.
+void SetWindowClass(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  XClassHint hint{const_cast<char*>(kWindowClass), const_cast<char*>(kWindowClass)};
+  XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
+}
+
+}  // namespace
+
 Window::Window(const char* title, const std::string& icon_file) {
   // Where no window manager honours maximizing, the window still fills the screen.
   SDL_Rect screen{0, 0, 1024, 768};
@@ -21,6 +39,7 @@ Window::Window(const char* title, const std::string& icon_file) {
     std::fprintf(stderr, "starzap: cannot open the window: %s\n", SDL_GetError());
     return;
   }
+  SetWindowClass(window_);
   if (SurfacePtr icon{IMG_Load(icon_file.c_str())}) {
     SDL_SetWindowIcon(window_, icon.get());
   } else {
