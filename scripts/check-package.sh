@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-deb=$(scripts/check-deb.sh | tee /dev/stderr | tail -n 1)
+deb=$(scripts/check-deb.sh | tee >(cat >&2) | tail -n 1)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 if dpkg-query -W -f='${Status}' starzap 2>/dev/null | grep -q 'install ok installed'; then
