@@ -25,6 +25,10 @@ struct SearchCase {
 const SearchCase kSearchCases[] = {
     {"both: the one beside the binary", {"bin/assets", "share/starzap"}, {}, "assets/"},
     {"only the installed copy", {"bin", "share/starzap"}, {}, "../share/starzap/"},
+    {"the games layout's installed copy",
+     {"bin", "share/games/starzap"},
+     {},
+     "../share/games/starzap/"},
     {"neither: the configured folder", {"bin"}, {}, "installed"},
     {"a file named assets is no folder", {"share/starzap"}, {"bin/assets"}, "../share/starzap/"},
     {"a share folder without the game's own", {"bin", "share/other"}, {}, "installed"},
