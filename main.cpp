@@ -13,6 +13,7 @@
 #include "platform/audio/music_player.h"
 #include "platform/audio/sound_files.h"
 #include "platform/caption_cache.h"
+#include "platform/desktop_dpi.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
 #include "platform/hang_up.h"
@@ -28,15 +29,25 @@ namespace {
 
 // Opens the window and plays until it closes; false if the window cannot open. The window and
 // everything drawn in it are gone when this returns.
-bool RunGame(scene::Form& form, platform::Pictures& pictures, platform::FontFiles font_files,
+bool RunGame(const events::CommandLine& command_line, scene::Form& form,
+             platform::Pictures& pictures, platform::FontFiles font_files,
              const std::string& assets, platform::audio::EffectPlayer& effects,
              platform::audio::MusicPlayer& music) {
-  platform::Window window("Form1", assets + "icon.png");
+  platform::WindowPlacement placement{command_line.display};
+  if (command_line.window)
+    placement = {command_line.display, command_line.window->width, command_line.window->height};
+  platform::Window window("Form1", assets + "icon.png", placement);
   if (!window.Ok()) return false;
   int width = 0, height = 0;
   window.Size(width, height);
+  // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
+  // scale asked for.
+  const float twips_per_pixel =
+      command_line.scale ? static_cast<float>(scene::kStandardTwipsPerPixel / *command_line.scale)
+                         : 1440 / platform::DesktopDotsPerInch(window.Handle());
+  form.SetTwipsPerPixel(twips_per_pixel);
 
-  platform::Fonts fonts(std::move(font_files));
+  platform::Fonts fonts(twips_per_pixel, std::move(font_files));
   platform::CaptionCache captions(fonts);
   platform::Presenter presenter(window, form, pictures, captions);
   platform::MessageBoxes boxes(fonts,
@@ -111,7 +122,7 @@ int main(int argc, char** argv) {
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
 
-  const bool played = RunGame(form, pictures, std::move(font_files), assets, effects, music);
+  const bool played = RunGame(command_line, form, pictures, std::move(font_files), assets, effects, music);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

@@ -38,7 +38,7 @@ struct DrawingFixture {
   platform::Fonts fonts;
   platform::Pictures pictures{STARZAP_ASSETS_DIR};
   platform::CaptionCache captions{fonts};
-  platform::SurfaceCanvas canvas{pictures, captions};
+  platform::SurfaceCanvas canvas{pictures, captions, harness.form.TwipsPerPixel()};
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888);
 };
@@ -48,8 +48,8 @@ struct DrawingFixture {
 void BM_Frame(benchmark::State& state) {
   DrawingFixture f;
   f.harness.RunFor(state.range(0));
-  const std::vector<scene::PixelRect> rects =
-      scene::CoalesceDamage(f.harness.form.TakeDamage(), {0, 0, kWidth, kHeight});
+  const std::vector<scene::PixelRect> rects = scene::CoalesceDamage(
+      f.harness.form.TakeDamage(), {0, 0, kWidth, kHeight}, f.harness.form.TwipsPerPixel());
   for (auto _ : state) scene::RedrawAreas(f.harness.form, f.canvas, rects);
   state.counters["rectangles"] = static_cast<double>(rects.size());
 }

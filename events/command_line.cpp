@@ -2,6 +2,7 @@
 #include "events/command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 
 namespace events {
@@ -16,6 +17,49 @@ struct Option {
   std::function<std::string(CommandLine&, const std::string&)> apply;
 };
 
+// The whole word as a number of type T, or nothing.
+template <typename T>
+std::optional<T> NumberIn(std::string_view word) {
+  T value{};
+  const char* end = word.data() + word.size();
+  const auto [at, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+constexpr double kMinScale = 1, kMaxScale = 4;
+constexpr int kMaxWindowSide = 16384;
+
+std::string TakeDisplay(CommandLine& c, const std::string& value) {
+  const std::optional<int> display = NumberIn<int>(value);
+  if (!display || *display < 0) return "'" + value + "' is no display number (0, 1, ...)";
+  c.display = *display;
+  return {};
+}
+
+std::string TakeScale(CommandLine& c, const std::string& value) {
+  const std::optional<double> scale = NumberIn<double>(value);
+  if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) {
+    return "'" + value + "' is no scale from 1 to 4";
+  }
+  c.scale = *scale;
+  return {};
+}
+
+std::string TakeWindow(CommandLine& c, const std::string& value) {
+  const std::size_t x = value.find('x');
+  const std::optional<int> width =
+      x == std::string::npos ? std::nullopt : NumberIn<int>(std::string_view(value).substr(0, x));
+  const std::optional<int> height =
+      x == std::string::npos ? std::nullopt : NumberIn<int>(std::string_view(value).substr(x + 1));
+  const auto fits = [](std::optional<int> side) {
+    return side && *side >= 1 && *side <= kMaxWindowSide;
+  };
+  if (!fits(width) || !fits(height)) return "'" + value + "' is no window size such as 800x600";
+  c.window = WindowSize{*width, *height};
+  return {};
+}
+
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--help", "-h", "", "print this help and exit",
@@ -28,6 +72,15 @@ const std::vector<Option>& Options() {
          c.version = true;
          return std::string();
        }},
+      {"--display", "", "N", "play on display N (0 is the primary, the default)", TakeDisplay},
+      {"--scale", "", "F",
+       "draw F times as large as on a 96-dpi screen, F from 1 to 4 (default: the desktop's "
+       "Xft.dpi / 96)",
+       TakeScale},
+      {"--window", "", "WxH",
+       "play in a normal window of W x H pixels with a title bar, resizable (default: "
+       "borderless, filling the display)",
+       TakeWindow},
   };
   return options;
 }

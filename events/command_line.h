@@ -2,14 +2,26 @@
 // window opens, so a wrong word costs nothing but the usage text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace events {
 
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
 struct CommandLine {
   bool help = false;
   bool version = false;
+  // The display to play on, as the platform numbers them; 0 is the primary.
+  int display = 0;
+  // How many times larger than on a 96-dpi screen to draw; unset: as the desktop says.
+  std::optional<double> scale;
+  // A normal window of this size instead of one filling the display.
+  std::optional<WindowSize> window;
   // Set when the words could not be understood; says which word and why.
   std::string error;
 };

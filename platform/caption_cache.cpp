@@ -6,20 +6,19 @@
 
 namespace platform {
 
-SDL_Surface* CaptionCache::For(const scene::Label& label) {
-  const PixelBox box = Place(label.Left(), label.Top(), label.Width(), label.Height());
+SDL_Surface* CaptionCache::For(const scene::Label& label, int w, int h) {
   Entry* entry = nullptr;
   for (Entry& candidate : entries_) {
     if (candidate.label == &label) entry = &candidate;
   }
   if (!entry) entry = &entries_.emplace_back(Entry{&label, {}, 0, 0, nullptr});
-  if (entry->caption == label.Caption() && entry->w == box.w && entry->h == box.h) {
+  if (entry->caption == label.Caption() && entry->w == w && entry->h == h) {
     return entry->surface.get();
   }
   entry->caption = label.Caption();
-  entry->w = box.w;
-  entry->h = box.h;
-  entry->surface = Render(label, box.w, box.h);
+  entry->w = w;
+  entry->h = h;
+  entry->surface = Render(label, w, h);
   ++renders_;
   return entry->surface.get();
 }

@@ -15,9 +15,9 @@ class CaptionCache {
  public:
   explicit CaptionCache(const Fonts& fonts) : fonts_(fonts) {}
 
-  // The label's text laid out in its rectangle; rendered again only when the caption or the
-  // label's size changed since. Nullptr for an empty caption or an empty label.
-  SDL_Surface* For(const scene::Label& label);
+  // The label's text laid out in its rectangle of w x h pixels; rendered again only when the
+  // caption or that size changed since. Nullptr for an empty caption or an empty label.
+  SDL_Surface* For(const scene::Label& label, int w, int h);
   // How many captions have been rendered so far.
   std::size_t RenderCount() const { return renders_; }
 

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kBatch = 64;
 
-float Twips(int pixels) {
-  return static_cast<float>(pixels * scene::kTwipsPerPixel);
-}
-
 std::int16_t ButtonMask(Uint32 state) {
   std::int16_t mask = 0;
   if (state & SDL_BUTTON_LMASK) mask |= 1;
@@ -155,6 +151,10 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
     default:
       break;
   }
+}
+
+float EventLoop::Twips(int pixels) const {
+  return static_cast<float>(pixels) * form_.TwipsPerPixel();
 }
 
 void EventLoop::SizeChanged(int w, int h) {

@@ -35,6 +35,7 @@ class EventLoop : public events::EventLoop {
   void Translate(const SDL_Event& event, events::Program& program);
   void WindowEvent(const SDL_WindowEvent& event, events::Program& program);
   void SizeChanged(int w, int h);
+  float Twips(int pixels) const;
   void DeliverPending(events::Program& program);
 
   Window& window_;

@@ -1,6 +1,7 @@
-// Opens faces at 96 dpi so that point sizes give the pixel sizes the layout was made for.
+// Opens faces at the screen's dpi so that point sizes give the twips the layout was made for.
 #include "platform/fonts.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -11,11 +12,12 @@
 namespace platform {
 namespace {
 
-constexpr int kDotsPerInch = 96;
+constexpr float kTwipsPerInch = 1440;
 
 }  // namespace
 
-Fonts::Fonts(FontFiles files) : files_(std::move(files)) {}
+Fonts::Fonts(float twips_per_pixel, FontFiles files)
+    : twips_per_pixel_(twips_per_pixel), files_(std::move(files)) {}
 
 Fonts::~Fonts() {
   for (auto& [font, face] : open_) {
@@ -30,7 +32,8 @@ TTF_Font* Fonts::Face(const scene::Font& font) const {
   const FontFile& file = files_.Get(font.bold);
   TTF_Font* face = nullptr;
   if (!file.path.empty()) {
-    face = TTF_OpenFontDPI(file.path.c_str(), font.points, kDotsPerInch, kDotsPerInch);
+    const auto dpi = static_cast<unsigned>(std::lround(kTwipsPerInch / twips_per_pixel_));
+    face = TTF_OpenFontDPI(file.path.c_str(), font.points, dpi, dpi);
   }
   if (face) {
     // Light hinting keeps the advance widths unrounded, as narrow as the face was drawn.
@@ -66,8 +69,8 @@ int Fonts::TextWidth(const scene::Font& font, std::string_view text) const {
 
 scene::TextSize Fonts::Measure(const std::string& caption, const scene::Font& font) const {
   const int width = TextWidth(font, ShownText(caption));
-  return {static_cast<float>(width * scene::kTwipsPerPixel),
-          static_cast<float>(LineHeight(font) * scene::kTwipsPerPixel)};
+  return {static_cast<float>(width) * twips_per_pixel_,
+          static_cast<float>(LineHeight(font)) * twips_per_pixel_};
 }
 
 }  // namespace platform

@@ -67,42 +67,54 @@ bool MessageBoxes::IsOpen(int box) const {
 void MessageBoxes::SetWindowSize(int w, int h) {
   window_w_ = w;
   window_h_ = h;
+  // Open boxes stay centred when the window is resized.
+  for (Box& box : open_) {
+    const int dx = (w - box.frame.w) / 2 - box.frame.x, dy = (h - box.frame.h) / 2 - box.frame.y;
+    box.frame.x += dx;
+    box.frame.y += dy;
+    box.button.x += dx;
+    box.button.y += dy;
+  }
 }
 
 SurfacePtr MessageBoxes::Render(const std::string& prompt, const std::string& title,
                                 Box& box) const {
+  // The box's measures are for a 96-dpi screen; its text comes at the screen's own size.
+  const auto px = [this](int standard) { return ScreenPixels(standard, fonts_.TwipsPerPixel()); };
+  const int padding = px(kPadding), title_height = px(kTitleHeight);
+  const int button_w = px(kButtonW), button_h = px(kButtonH), edge = px(3);
   const int line_height = fonts_.LineHeight(kTextFont);
-  const auto lines = WrapLines(prompt, kMaxTextWidth, [&](std::string_view line) {
+  const auto lines = WrapLines(prompt, px(kMaxTextWidth), [&](std::string_view line) {
     return fonts_.TextWidth(kTextFont, line);
   });
   int text_w = 0;
   for (const std::string& line : lines)
     text_w = std::max(text_w, fonts_.TextWidth(kTextFont, line));
-  const int title_w = fonts_.TextWidth(kTitleFont, title) + 2 * kPadding;
-  const int w = std::max({text_w + 2 * kPadding, title_w, kMinWidth});
+  const int title_w = fonts_.TextWidth(kTitleFont, title) + 2 * padding;
+  const int w = std::max({text_w + 2 * padding, title_w, px(kMinWidth)});
   const int text_h = static_cast<int>(lines.size()) * line_height;
-  const int h = kTitleHeight + kPadding + text_h + kPadding + kButtonH + kPadding;
+  const int h = title_height + padding + text_h + padding + button_h + padding;
   box.frame = {(window_w_ - w) / 2, (window_h_ - h) / 2, w, h};
-  const int button_x = (w - kButtonW) / 2, button_y = h - kPadding - kButtonH;
-  box.button = {box.frame.x + button_x, box.frame.y + button_y, kButtonW, kButtonH};
+  const int button_x = (w - button_w) / 2, button_y = h - padding - button_h;
+  box.button = {box.frame.x + button_x, box.frame.y + button_y, button_w, button_h};
 
   SurfacePtr look(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!look) return nullptr;
   SDL_Surface* s = look.get();
   Bevel(s, 0, 0, w, h);
-  Fill(s, 3, 3, w - 6, kTitleHeight, kTitleBar);
-  Text(s, fonts_.Face(kTitleFont), title, 3 + 4, 3 + 2, kLight);
-  int y = kTitleHeight + kPadding;
+  Fill(s, edge, edge, w - 2 * edge, title_height, kTitleBar);
+  Text(s, fonts_.Face(kTitleFont), title, edge + px(4), edge + px(2), kLight);
+  int y = title_height + padding;
   for (const std::string& line : lines) {
-    Text(s, fonts_.Face(kTextFont), line, kPadding, y, kText);
+    Text(s, fonts_.Face(kTextFont), line, padding, y, kText);
     y += line_height;
   }
   // The default button wears a black outline.
-  Fill(s, button_x - 1, button_y - 1, kButtonW + 2, kButtonH + 2, kText);
-  Bevel(s, button_x, button_y, kButtonW, kButtonH);
+  Fill(s, button_x - 1, button_y - 1, button_w + 2, button_h + 2, kText);
+  Bevel(s, button_x, button_y, button_w, button_h);
   const int ok_w = fonts_.TextWidth(kTextFont, "OK");
-  Text(s, fonts_.Face(kTextFont), "OK", button_x + (kButtonW - ok_w) / 2,
-       button_y + (kButtonH - line_height) / 2, kText);
+  Text(s, fonts_.Face(kTextFont), "OK", button_x + (button_w - ok_w) / 2,
+       button_y + (button_h - line_height) / 2, kText);
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
   return look;
 }

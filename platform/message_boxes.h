@@ -23,7 +23,7 @@ class MessageBoxes : public events::Dialogs {
   int Open(const std::string& prompt, const std::string& title) override;
   bool IsOpen(int box) const override;
   bool AnyOpen() const { return !open_.empty(); }
-  // Boxes open centred in a window of this size.
+  // Boxes open centred in a window of this size, and those open move to its new centre.
   void SetWindowSize(int w, int h);
 
   // Input for the top box. Enter closes it at once; Space and the mouse close it on release,

@@ -16,12 +16,19 @@ struct PixelBox {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
-inline int ToPixel(float twips) {
-  return static_cast<int>(std::lround(twips / static_cast<float>(scene::kTwipsPerPixel)));
+inline int ToPixel(float twips, float twips_per_pixel) {
+  return static_cast<int>(std::lround(twips / twips_per_pixel));
 }
 
-inline PixelBox Place(float left, float top, float width, float height) {
-  return {ToPixel(left), ToPixel(top), ToPixel(width), ToPixel(height)};
+inline PixelBox Place(float left, float top, float width, float height, float twips_per_pixel) {
+  return {ToPixel(left, twips_per_pixel), ToPixel(top, twips_per_pixel),
+          ToPixel(width, twips_per_pixel), ToPixel(height, twips_per_pixel)};
+}
+
+// A length given in pixels of a 96-dpi screen, in pixels of this one.
+inline int ScreenPixels(int standard_pixels, float twips_per_pixel) {
+  return ToPixel(static_cast<float>(standard_pixels) * scene::kStandardTwipsPerPixel,
+                 twips_per_pixel);
 }
 
 inline SDL_Rect ToSdl(const scene::PixelRect& r) {

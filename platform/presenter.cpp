@@ -33,8 +33,7 @@ std::int64_t RefreshPeriodMs(SDL_Window* window) {
   return (1000 + hz - 1) / hz;  // rounded up: never faster than the display
 }
 
-scene::Area ToTwips(const scene::PixelRect& r) {
-  const float t = static_cast<float>(scene::kTwipsPerPixel);
+scene::Area ToTwips(const scene::PixelRect& r, float t) {
   return {r.x * t, r.y * t, (r.x + r.w) * t, (r.y + r.h) * t};
 }
 
@@ -44,7 +43,7 @@ Presenter::Presenter(Window& window, scene::Form& form, Pictures& pictures, Capt
     : window_(window),
       form_(form),
       pictures_(pictures),
-      canvas_(pictures, captions),
+      canvas_(pictures, captions, form.TwipsPerPixel()),
       frame_ms_(RefreshPeriodMs(window.Handle())) {}
 
 bool Presenter::Pending() const {
@@ -65,14 +64,15 @@ std::vector<scene::PixelRect> Presenter::DrawPending(SDL_Surface* surface) {
   canvas_.SetTarget(surface);
   const scene::PixelRect whole{0, 0, surface->w, surface->h};
   std::vector<scene::Area> damage = form_.TakeDamage();
-  for (const scene::PixelRect& area : invalidated_) damage.push_back(ToTwips(area));
+  for (const scene::PixelRect& area : invalidated_)
+    damage.push_back(ToTwips(area, form_.TwipsPerPixel()));
   invalidated_.clear();
   std::vector<scene::PixelRect> rects;
   if (redraw_all_) {
     rects = {whole};
     redraw_all_ = false;
   } else {
-    rects = scene::CoalesceDamage(damage, whole);
+    rects = scene::CoalesceDamage(damage, whole, form_.TwipsPerPixel());
   }
   scene::RedrawAreas(form_, canvas_, rects);
   for (const scene::PixelRect& rect : rects) DrawBoxes(surface, rect);
@@ -100,12 +100,16 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
   // What was pending happened before the painting, so it is drawn beneath it now.
   std::vector<scene::PixelRect> rects = DrawPending(surface);
   if (SDL_Surface* source = pictures_.Original(picture.file)) {
-    const scene::PixelRect at{ToPixel(x), ToPixel(y), source->w, source->h};
+    // The picture's own size is its pixels on a 96-dpi screen; elsewhere it is stretched to
+    // the same twips.
+    const float t = form_.TwipsPerPixel();
+    const scene::PixelRect at{ToPixel(x, t), ToPixel(y, t), ScreenPixels(source->w, t),
+                              ScreenPixels(source->h, t)};
     const scene::PixelRect area = scene::Intersect(at, {0, 0, surface->w, surface->h});
     if (!area.Empty()) {
       SDL_SetClipRect(surface, nullptr);
       SDL_Rect dst = ToSdl(at);
-      SDL_BlitSurface(source, nullptr, surface, &dst);
+      SDL_BlitScaled(source, nullptr, surface, &dst);
       scene::DrawObjects(form_, canvas_, area);
       DrawBoxes(surface, area);
       rects.push_back(area);

@@ -23,17 +23,20 @@ void SurfaceCanvas::Blit(SDL_Surface* source, int x, int y, const scene::PixelRe
 }
 
 void SurfaceCanvas::DrawLabel(const scene::Label& label, const scene::PixelRect& clip) {
-  const PixelBox box = Place(label.Left(), label.Top(), label.Width(), label.Height());
-  Blit(captions_.For(label), box.x, box.y, clip);
+  const PixelBox box =
+      Place(label.Left(), label.Top(), label.Width(), label.Height(), twips_per_pixel_);
+  Blit(captions_.For(label, box.w, box.h), box.x, box.y, clip);
 }
 
 void SurfaceCanvas::DrawImage(const scene::Image& image, const scene::PixelRect& clip) {
-  const PixelBox box = Place(image.Left(), image.Top(), image.Width(), image.Height());
+  const PixelBox box =
+      Place(image.Left(), image.Top(), image.Width(), image.Height(), twips_per_pixel_);
   Blit(pictures_.Stretched(image, box.w, box.h), box.x, box.y, clip);
 }
 
 void SurfaceCanvas::DrawShape(const scene::Shape& shape, const scene::PixelRect& clip) {
-  const PixelBox box = Place(shape.Left(), shape.Top(), shape.Width(), shape.Height());
+  const PixelBox box =
+      Place(shape.Left(), shape.Top(), shape.Width(), shape.Height(), twips_per_pixel_);
   const double radius = std::min(box.w, box.h) / 2.0;
   const double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0;
   const SDL_Rect clip_rect = ToSdl(clip);
@@ -55,8 +58,9 @@ void SurfaceCanvas::DrawLine(const scene::Line& line, const scene::PixelRect& cl
   const SDL_Rect clip_rect = ToSdl(clip);
   SDL_SetClipRect(target_, &clip_rect);
   const Uint32 colour = MapColour(target_, line.BorderColor());
-  const int pen = std::max(1, line.BorderWidth());
-  const float t = static_cast<float>(scene::kTwipsPerPixel);
+  // BorderWidth counts pixels of a 96-dpi screen, so a line keeps its thickness in twips.
+  const int pen = std::max(1, ScreenPixels(line.BorderWidth(), twips_per_pixel_));
+  const float t = twips_per_pixel_;
   const double x1 = line.X1() / t, y1 = line.Y1() / t, x2 = line.X2() / t, y2 = line.Y2() / t;
   // Walk the longer axis one pixel at a time; at each step the pen covers `pen` pixels
   // across it, centred on the line.

@@ -10,8 +10,8 @@ namespace platform {
 
 class SurfaceCanvas : public scene::Canvas {
  public:
-  SurfaceCanvas(Pictures& pictures, CaptionCache& captions)
-      : pictures_(pictures), captions_(captions) {}
+  SurfaceCanvas(Pictures& pictures, CaptionCache& captions, float twips_per_pixel)
+      : pictures_(pictures), captions_(captions), twips_per_pixel_(twips_per_pixel) {}
 
   void SetTarget(SDL_Surface* target) { target_ = target; }
 
@@ -26,6 +26,7 @@ class SurfaceCanvas : public scene::Canvas {
 
   Pictures& pictures_;
   CaptionCache& captions_;
+  float twips_per_pixel_;
   SDL_Surface* target_ = nullptr;
 };
 

@@ -29,12 +29,25 @@ void SetWindowClass(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(const char* title, const std::string& icon_file) {
-  // Where no window manager honours maximizing, the window still fills the screen.
-  SDL_Rect screen{0, 0, 1024, 768};
-  SDL_GetDisplayBounds(0, &screen);
-  window_ = SDL_CreateWindow(title, screen.x, screen.y, screen.w, screen.h,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_MAXIMIZED);
+Window::Window(const char* title, const std::string& icon_file, const WindowPlacement& placement)
+    : placement_(placement) {
+  const int displays = SDL_GetNumVideoDisplays();
+  if (placement.display >= displays) {
+    std::fprintf(stderr, "starzap: there is no display %d (displays: 0 to %d)\n", placement.display,
+                 displays - 1);
+    return;
+  }
+  if (placement.Framed()) {
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display));
+    window_ = SDL_CreateWindow(title, centred, centred, placement.width, placement.height,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  } else {
+    // Where no window manager honours maximizing, the window still fills the display.
+    SDL_Rect screen{0, 0, 1024, 768};
+    SDL_GetDisplayBounds(placement.display, &screen);
+    window_ = SDL_CreateWindow(title, screen.x, screen.y, screen.w, screen.h,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_MAXIMIZED);
+  }
   if (!window_) {
     std::fprintf(stderr, "starzap: cannot open the window: %s\n", SDL_GetError());
     return;
@@ -111,6 +124,17 @@ bool Window::WaitForInput(std::optional<std::int64_t> timeout_ns) const {
     timeout.tv_nsec = static_cast<long>(*timeout_ns % 1000000000);
   }
   return ppoll(&x_connection, 1, timeout_ns ? &timeout : nullptr, nullptr) > 0;
+}
+
+void Window::ScreenOrigin(int& x, int& y) const {
+  if (placement_.Framed()) {
+    SDL_GetWindowPosition(window_, &x, &y);
+    return;
+  }
+  SDL_Rect display{0, 0, 0, 0};
+  SDL_GetDisplayBounds(placement_.display, &display);
+  x = display.x;
+  y = display.y;
 }
 
 std::intptr_t Window::NativeHandle() const {

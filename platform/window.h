@@ -1,5 +1,6 @@
-// The game's one window: borderless, black, as large as the screen, opened hidden and shown
-// by the program. Tells its presenter when the desktop needs it drawn afresh.
+// The game's one window: borderless, black, as large as the display it opens on, or on request
+// a normal resizable window of a given size; opened hidden and shown by the program. Tells its
+// presenter when the desktop needs it drawn afresh.
 #pragma once
 
 #include <SDL.h>
@@ -14,10 +15,18 @@
 
 namespace platform {
 
+// Where the window opens and how large: filling an SDL display (0 is the primary), or, when
+// width and height are given, a normal window of that size centred on it.
+struct WindowPlacement {
+  int display = 0;
+  int width = 0, height = 0;
+  bool Framed() const { return width > 0 && height > 0; }
+};
+
 class Window : public scene::WindowControl {
  public:
-  // Creates the window hidden; nullptr-safe: Ok() tells whether it worked.
-  Window(const char* title, const std::string& icon_file);
+  // Creates the window hidden; nullptr-safe: Ok() tells whether it worked (it says why).
+  Window(const char* title, const std::string& icon_file, const WindowPlacement& placement = {});
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window() override;
@@ -26,6 +35,9 @@ class Window : public scene::WindowControl {
   SDL_Window* Handle() const { return window_; }
   std::uint32_t Id() const { return SDL_GetWindowID(window_); }
   void Size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+  // The screen point the game takes as its origin for pointer positions: the window's own
+  // corner for a normal window, else the corner of the display it fills.
+  void ScreenOrigin(int& x, int& y) const;
   // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
   void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
 
@@ -49,6 +61,7 @@ class Window : public scene::WindowControl {
 
  private:
   SDL_Window* window_ = nullptr;
+  WindowPlacement placement_;
   std::function<void()> redraw_all_;
   bool minimizing_ = false;  // the game asked to minimize; the desktop has not answered yet
   bool minimized_ = false;

@@ -13,7 +13,12 @@ std::int16_t WindowSystem::GetAsyncKeyState(int virtual_key) {
 }
 
 void WindowSystem::GetCursorPos(events::POINT& point) {
-  point = pointer_.Now();
+  // The game plays on one screen (or in one window) and counts from its corner.
+  const events::POINT screen = pointer_.Now();
+  int origin_x = 0, origin_y = 0;
+  window_.ScreenOrigin(origin_x, origin_y);
+  point.x = screen.x - origin_x;
+  point.y = screen.y - origin_y;
 }
 
 void WindowSystem::SetWindowLongA(std::intptr_t hwnd, int index, long value) {

@@ -18,6 +18,8 @@ class WindowSystem : public events::WindowSystem {
 
   // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
+  // In pixels from the corner of the screen the game plays on: the display it fills, or the
+  // window itself when it is a normal window, as if that were the whole screen.
   void GetCursorPos(events::POINT& point) override;
   // The extended style takes effect at once: WS_EX_TRANSPARENT switches the see-through mode
   // on, any style without it switches it off.

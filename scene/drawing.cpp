@@ -20,10 +20,11 @@ bool UnionIsExact(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const PixelRect& window) {
+std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const PixelRect& window,
+                                      float twips_per_pixel) {
   std::vector<PixelRect> rects;
   for (const Area& area : damage) {
-    PixelRect rect = Intersect(ToPixels(area), window);
+    PixelRect rect = Intersect(ToPixels(area, twips_per_pixel), window);
     if (rect.Empty()) continue;
     // Only exact merges: a bounding box would also wipe painting nothing touched.
     for (bool merged = true; merged;) {
@@ -48,7 +49,7 @@ void DrawObjects(const Form& form, Canvas& canvas, const PixelRect& area) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const SceneObject& object = **it;
     if (!object.Drawn()) continue;
-    const PixelRect clip = Intersect(ToPixels(object.Extent()), area);
+    const PixelRect clip = Intersect(ToPixels(object.Extent(), form.TwipsPerPixel()), area);
     if (!clip.Empty()) object.DrawOn(canvas, clip);
   }
 }

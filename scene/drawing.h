@@ -29,7 +29,8 @@ class Canvas {
 
 // Turns recorded damage into rectangles inside the window, merging only where the merged
 // rectangle covers nothing more than its parts (a star's old and new place, say).
-std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const PixelRect& window);
+std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const PixelRect& window,
+                                      float twips_per_pixel);
 
 // Draws the drawn objects that meet the area, last in the layout first, over what is there.
 void DrawObjects(const Form& form, Canvas& canvas, const PixelRect& area);

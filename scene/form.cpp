@@ -6,8 +6,8 @@
 namespace scene {
 
 void Form::SetSizeInPixels(int width_px, int height_px) {
-  width_ = static_cast<float>(width_px * kTwipsPerPixel);
-  height_ = static_cast<float>(height_px * kTwipsPerPixel);
+  width_ = static_cast<float>(width_px * twips_per_pixel_);
+  height_ = static_cast<float>(height_px * twips_per_pixel_);
 }
 
 void Form::SetWindowState(int state) {

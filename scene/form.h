@@ -23,6 +23,9 @@ class Form {
   float Height() const { return height_; }
   // Set by the presentation layer from the window's size in pixels.
   void SetSizeInPixels(int width_px, int height_px);
+  // Twips to a screen pixel: 1440 / the screen's dots per inch. Set once, before the size.
+  float TwipsPerPixel() const { return twips_per_pixel_; }
+  void SetTwipsPerPixel(float twips_per_pixel) { twips_per_pixel_ = twips_per_pixel; }
 
   int WindowState() const { return window_state_; }
   // Raises Resize at once, inside the write, as the window system does.
@@ -74,6 +77,7 @@ class Form {
 
  private:
   float width_ = 12780, height_ = 9585;
+  float twips_per_pixel_ = kStandardTwipsPerPixel;
   int window_state_ = 2;
   bool visible_ = false;
   std::array<SceneObject*, kObjectCount> layout_;

@@ -1,4 +1,4 @@
-// Units of the scene: twips (15 to a pixel at 96 dpi), colours as R + 256 G + 65536 B.
+// Units of the scene: twips (1440 to the inch), colours as R + 256 G + 65536 B.
 #pragma once
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 
 namespace scene {
 
-constexpr int kTwipsPerPixel = 15;
+// Twips to a pixel on a 96-dpi screen, the one the layout was made for. A screen of another
+// resolution has its own (1440 / dpi), which the form holds.
+constexpr float kStandardTwipsPerPixel = 15;
 
 using Colour = std::uint32_t;
 
@@ -39,11 +41,11 @@ struct PixelRect {
 };
 
 // The pixels an area touches, rounded outward so nothing it covers is left out.
-inline PixelRect ToPixels(const Area& a) {
-  const int x0 = static_cast<int>(std::floor(a.left / kTwipsPerPixel));
-  const int y0 = static_cast<int>(std::floor(a.top / kTwipsPerPixel));
-  const int x1 = static_cast<int>(std::ceil(a.right / kTwipsPerPixel));
-  const int y1 = static_cast<int>(std::ceil(a.bottom / kTwipsPerPixel));
+inline PixelRect ToPixels(const Area& a, float twips_per_pixel) {
+  const int x0 = static_cast<int>(std::floor(a.left / twips_per_pixel));
+  const int y0 = static_cast<int>(std::floor(a.top / twips_per_pixel));
+  const int x1 = static_cast<int>(std::ceil(a.right / twips_per_pixel));
+  const int y1 = static_cast<int>(std::ceil(a.bottom / twips_per_pixel));
   return {x0, y0, x1 - x0, y1 - y0};
 }
 

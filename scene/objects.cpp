@@ -125,8 +125,10 @@ void Line::SetBorderColor(Colour colour) {
 }
 
 Area Line::Extent() const {
-  // A pen of w pixels reaches w/2 beyond the end points; one spare pixel covers rounding.
-  const float reach = (static_cast<float>(border_width_) / 2 + 1) * kTwipsPerPixel;
+  // A pen of w standard pixels reaches w/2 beyond the end points; one spare screen pixel
+  // covers rounding.
+  const float reach =
+      static_cast<float>(border_width_) / 2 * kStandardTwipsPerPixel + form_.TwipsPerPixel();
   return {std::min(x1_, x2_) - reach, std::min(y1_, y2_) - reach, std::max(x1_, x2_) + reach,
           std::max(y1_, y2_) + reach};
 }

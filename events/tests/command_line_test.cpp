@@ -21,10 +21,73 @@ TEST(CommandLine, AnythingUnknownIsRefusedByName) {
   }
 }
 
+TEST(CommandLine, ScreenOptionsTakeTheirValues) {
+  const struct {
+    std::vector<std::string> words;
+    int display;
+    std::optional<double> scale;
+    std::optional<WindowSize> window;
+  } cases[] = {
+      {{}, 0, std::nullopt, std::nullopt},
+      {{"--display", "1"}, 1, std::nullopt, std::nullopt},
+      {{"--display", "0"}, 0, std::nullopt, std::nullopt},
+      {{"--scale", "1"}, 0, 1.0, std::nullopt},
+      {{"--scale", "1.5"}, 0, 1.5, std::nullopt},
+      {{"--scale", "4"}, 0, 4.0, std::nullopt},
+      {{"--window", "800x600"}, 0, std::nullopt, WindowSize{800, 600}},
+      {{"--window", "1x16384"}, 0, std::nullopt, WindowSize{1, 16384}},
+      {{"--window", "1024x768", "--scale", "2", "--display", "2"}, 2, 2.0, WindowSize{1024, 768}},
+      {{"--scale", "3", "--scale", "2"}, 0, 2.0, std::nullopt},  // the last one counts
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.words);
+    const std::string words = ::testing::PrintToString(c.words);
+    EXPECT_EQ(line.error, "") << words;
+    EXPECT_EQ(line.display, c.display) << words;
+    EXPECT_EQ(line.scale, c.scale) << words;
+    EXPECT_EQ(line.window, c.window) << words;
+  }
+}
+
+TEST(CommandLine, BadScreenValuesAreRefusedWithTheValue) {
+  const struct {
+    const char* option;
+    const char* value;
+    const char* why;
+  } cases[] = {
+      {"--display", "-1", "is no display number (0, 1, ...)"},
+      {"--display", "one", "is no display number (0, 1, ...)"},
+      {"--display", "1.5", "is no display number (0, 1, ...)"},
+      {"--display", "", "is no display number (0, 1, ...)"},
+      {"--scale", "0.99", "is no scale from 1 to 4"},
+      {"--scale", "4.01", "is no scale from 1 to 4"},
+      {"--scale", "0", "is no scale from 1 to 4"},
+      {"--scale", "-2", "is no scale from 1 to 4"},
+      {"--scale", "nan", "is no scale from 1 to 4"},
+      {"--scale", "2x", "is no scale from 1 to 4"},
+      {"--scale", "200%", "is no scale from 1 to 4"},
+      {"--window", "800", "is no window size such as 800x600"},
+      {"--window", "800x", "is no window size such as 800x600"},
+      {"--window", "x600", "is no window size such as 800x600"},
+      {"--window", "0x600", "is no window size such as 800x600"},
+      {"--window", "800x-600", "is no window size such as 800x600"},
+      {"--window", "800X600", "is no window size such as 800x600"},
+      {"--window", "800x600x24", "is no window size such as 800x600"},
+      {"--window", "16385x600", "is no window size such as 800x600"},
+      {"--window", "99999999999x600", "is no window size such as 800x600"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine({c.option, c.value});
+    EXPECT_EQ(line.error, std::string("option '") + c.option + "': '" + c.value + "' " + c.why);
+  }
+  EXPECT_EQ(ParseCommandLine({"--window"}).error, "option '--window' needs a value");
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = Usage();
-  EXPECT_NE(usage.find("--help"), std::string::npos);
-  EXPECT_NE(usage.find("--version"), std::string::npos);
+  for (const char* option : {"--help", "--version", "--display N", "--scale F", "--window WxH"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
 }
 
 }  // namespace

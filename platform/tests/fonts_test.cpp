@@ -14,9 +14,13 @@ namespace {
 const auto* const kFontEngine =
     ::testing::AddGlobalTestEnvironment(new platform::testing::FontEngine);
 
-TEST(Fonts, EveryCaptionFitsItsLabel) {
+// At 96 dpi and at the resolutions desktops scale to: 144 and 192 dpi.
+class FontsAtResolution : public ::testing::TestWithParam<float> {};
+
+TEST_P(FontsAtResolution, EveryCaptionFitsItsLabel) {
   scene::Form form;
-  const Fonts fonts;
+  const float twips_per_pixel = GetParam();
+  const Fonts fonts(twips_per_pixel);
   const struct {
     const scene::Label& label;
     std::vector<std::string> captions;
@@ -38,8 +42,8 @@ TEST(Fonts, EveryCaptionFitsItsLabel) {
   };
   for (const auto& c : cases) {
     const scene::Font& font = c.label.TextFont();
-    const int width = static_cast<int>(c.label.Width()) / scene::kTwipsPerPixel;
-    const int height = static_cast<int>(c.label.Height()) / scene::kTwipsPerPixel;
+    const int width = static_cast<int>(c.label.Width() / twips_per_pixel);
+    const int height = static_cast<int>(c.label.Height() / twips_per_pixel);
     for (const std::string& caption : c.captions) {
       const auto lines = WrapLines(ShownText(caption), width, [&](std::string_view line) {
         return fonts.TextWidth(font, line);
@@ -54,6 +58,8 @@ TEST(Fonts, EveryCaptionFitsItsLabel) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Dpi, FontsAtResolution, ::testing::Values(15.0f, 10.0f, 7.5f));
+
 TEST(Fonts, MeasuresTheRankAsTheLayoutSizedIt) {
   const Fonts fonts;
   const scene::TextSize size = fonts.Measure("n00b", scene::Font{});
@@ -61,8 +67,19 @@ TEST(Fonts, MeasuresTheRankAsTheLayoutSizedIt) {
   EXPECT_LE(size.width, 360);
   EXPECT_EQ(size.height, 195);
   // "&&" takes the room of one "&".
-  EXPECT_EQ(fonts.Measure("a&&b", scene::Font{}).width,
-            fonts.TextWidth(scene::Font{}, "a&b") * scene::kTwipsPerPixel);
+  EXPECT_EQ(fonts.Measure("a&&b", scene::Font{}).width, fonts.TextWidth(scene::Font{}, "a&b") * 15);
+}
+
+TEST(Fonts, AtTwiceTheResolutionTextIsTwiceAsLargeInPixelsAndAsLargeInTwips) {
+  const Fonts standard;
+  const Fonts sharp(7.5f);
+  for (const scene::Font font : {scene::Font{8, false}, scene::Font{18, true}}) {
+    EXPECT_NEAR(sharp.LineHeight(font), 2 * standard.LineHeight(font), 1) << font.points;
+    const scene::TextSize a = standard.Measure("Turn Planets Off", font);
+    const scene::TextSize b = sharp.Measure("Turn Planets Off", font);
+    EXPECT_NEAR(b.width, a.width, 0.03 * a.width) << font.points;
+    EXPECT_NEAR(b.height, a.height, 15) << font.points;
+  }
 }
 
 }  // namespace

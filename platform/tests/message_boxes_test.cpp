@@ -87,5 +87,37 @@ TEST_F(MessageBoxesTest, DrawsOverTheSceneOnlyInsideTheArea) {
   EXPECT_EQ(testing::PixelAt(screen.get(), frame.x - 1, frame.y), 0u);
 }
 
+TEST_F(MessageBoxesTest, AnOpenBoxMovesToTheCentreOfAResizedWindowAndTakesClicksThere) {
+  const int box = boxes.Open("Game Over! Your Score is -26! n00b!", "Game Ovar!");
+  const scene::PixelRect before = invalidated.back();
+  boxes.SetWindowSize(800, 600);
+  SurfacePtr screen = testing::Offscreen(800, 600, 0);
+  boxes.DrawOver(screen.get(), {0, 0, 800, 600});
+  const int left = 400 - before.w / 2, top = 300 - before.h / 2;
+  EXPECT_NE(testing::PixelAt(screen.get(), left + 1, top + 1), 0u);
+  EXPECT_EQ(testing::PixelAt(screen.get(), left - 2, top + before.h / 2), 0u);
+  EXPECT_EQ(testing::PixelAt(screen.get(), left + before.w + 1, top + before.h / 2), 0u);
+  // OK, where it now stands.
+  const int ok_x = 400, ok_y = top + before.h - 20;
+  boxes.ButtonDown(ok_x, ok_y);
+  boxes.ButtonUp(ok_x, ok_y);
+  EXPECT_FALSE(boxes.IsOpen(box));
+}
+
+TEST_F(MessageBoxesTest, AtTwiceTheResolutionTheBoxIsTwiceAsLarge) {
+  const Fonts sharp_fonts(7.5f);
+  std::vector<scene::PixelRect> sharp_invalidated;
+  MessageBoxes sharp{sharp_fonts,
+                     [&](const scene::PixelRect& area) { sharp_invalidated.push_back(area); }};
+  sharp.SetWindowSize(2048, 1536);
+  boxes.Open("Game Over! Your Score is -26! n00b!", "Game Ovar!");
+  sharp.Open("Game Over! Your Score is -26! n00b!", "Game Ovar!");
+  const scene::PixelRect standard = invalidated.back(), twice = sharp_invalidated.back();
+  EXPECT_NEAR(twice.w, 2 * standard.w, 4);
+  EXPECT_NEAR(twice.h, 2 * standard.h, 4);
+  EXPECT_NEAR(twice.x + twice.w / 2.0, 1024, 1);
+  EXPECT_NEAR(twice.y + twice.h / 2.0, 768, 1);
+}
+
 }  // namespace
 }  // namespace platform

@@ -46,7 +46,7 @@ class SurfaceCanvasTest : public ::testing::Test {
   Fonts fonts;
   Pictures pictures{folder_.string() + "/"};
   CaptionCache captions{fonts};
-  SurfaceCanvas canvas{pictures, captions};
+  SurfaceCanvas canvas{pictures, captions, 15};
   SurfacePtr target = Offscreen(100, 100, kWhite);
 };
 
@@ -149,6 +149,96 @@ TEST_F(SurfaceCanvasTest, LabelBackgroundIsTransparent) {
   }
   EXPECT_GT(green, 5);
   EXPECT_GT(white, 41 * 17 / 2);
+}
+
+// At 7.5 twips to the pixel (192 dpi) the same scene covers twice the pixels each way.
+class SharpCanvasTest : public SurfaceCanvasTest {
+ protected:
+  SharpCanvasTest() { sharp.SetTarget(large.get()); }
+
+  // Pixels of the colour along a row or a column of the large target.
+  int Row(int y, int x0, int x1, Uint32 colour) const {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += PixelAt(large.get(), x, y) == colour;
+    return n;
+  }
+  int Column(int x, int y0, int y1, Uint32 colour) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) n += PixelAt(large.get(), x, y) == colour;
+    return n;
+  }
+
+  Fonts sharp_fonts{7.5f};
+  CaptionCache sharp_captions{sharp_fonts};
+  SurfaceCanvas sharp{pictures, sharp_captions, 7.5f};
+  SurfacePtr large = Offscreen(200, 200, kBlack);
+};
+
+TEST_F(SharpCanvasTest, SpritesStarsAndLinesCoverTwiceThePixels) {
+  scene::Image& ship = form.Image1;
+  ship.SetLeft(10 * 15);
+  ship.SetTop(10 * 15);
+  ship.SetWidth(40 * 15);
+  ship.SetHeight(20 * 15);
+  sharp.DrawImage(ship, {0, 0, 200, 200});
+  EXPECT_EQ(Row(30, 0, 200, kRed), 40) << "the red half of an 80-pixel sprite";
+  EXPECT_EQ(Column(30, 0, 200, kRed), 40);
+  EXPECT_EQ(PixelAt(large.get(), 20, 20), kRed);
+  EXPECT_EQ(PixelAt(large.get(), 19, 20), kBlack);
+
+  scene::Shape& star = form.Shape9;  // 135 twips: 18 pixels here
+  star.SetLeft(20 * 15);
+  star.SetTop(60 * 15);
+  sharp.DrawShape(star, {0, 0, 200, 200});
+  EXPECT_EQ(Row(129, 30, 90, kWhite), 18);
+  EXPECT_EQ(Column(49, 110, 150, kWhite), 18);
+
+  scene::Line& frame_top = form.Line10;  // 2 standard pixels: 4 here
+  frame_top.SetY1(90 * 15);
+  frame_top.SetY2(90 * 15);
+  sharp.DrawLine(frame_top, {0, 0, 200, 200});
+  EXPECT_EQ(Column(10, 170, 190, 0x0000FF), 4);
+
+  scene::Line& streak = form.Line3;  // 1 standard pixel, upright at 1080 twips: 144 here
+  streak.SetY1(10 * 15);
+  streak.SetY2(40 * 15);
+  sharp.DrawLine(streak, {0, 0, 200, 200});
+  EXPECT_EQ(Row(50, 130, 160, kWhite), 2);
+  EXPECT_EQ(Column(144, 0, 100, kWhite), 61) << "from pixel 20 to 80, both ends included";
+}
+
+TEST_F(SharpCanvasTest, CaptionsAreRenderedAtTwiceTheSizeNotStretched) {
+  scene::Label& score = form.Label1;  // bright green "0" at (600, 0) twips, 615 x 255
+  SDL_FillRect(target.get(), nullptr, kBlack);
+  canvas.DrawLabel(score, {0, 0, 100, 100});
+  sharp.DrawLabel(score, {0, 0, 200, 200});
+  const auto green_rows = [](const SDL_Surface* s, int x0, int x1, int h) {
+    int rows = 0;
+    for (int y = 0; y < h; ++y) {
+      bool any = false;
+      for (int x = x0; x < x1; ++x) {
+        const Uint32 pixel = PixelAt(s, x, y);
+        any = any || ((pixel >> 8) & 0xFF) > 60;
+      }
+      rows += any;
+    }
+    return rows;
+  };
+  const int standard = green_rows(target.get(), 40, 81, 17);
+  const int twice = green_rows(large.get(), 80, 162, 34);
+  ASSERT_GT(standard, 4);
+  EXPECT_GE(twice, 2 * standard - 1);
+  EXPECT_LE(twice, 2 * standard + 1);
+  // Rendered, not stretched: the edges are smooth, so half-covered pixels are found on the
+  // glyph's outline, where a doubled image would have its pixels in 2 x 2 blocks.
+  int blocks_broken = 0;
+  for (int y = 0; y + 1 < 34; y += 2) {
+    for (int x = 80; x + 1 < 162; x += 2) {
+      const Uint32 a = PixelAt(large.get(), x, y);
+      blocks_broken += a != PixelAt(large.get(), x + 1, y) || a != PixelAt(large.get(), x, y + 1);
+    }
+  }
+  EXPECT_GT(blocks_broken, 3);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class GridCanvas : public Canvas {
  private:
   void Draw(const SceneObject& object, const PixelRect& clip, char mark) {
     order.push_back(object.Name());
-    Fill(Intersect(ToPixels(object.Extent()), clip), mark);
+    Fill(Intersect(ToPixels(object.Extent(), kStandardTwipsPerPixel), clip), mark);
   }
   void Fill(const PixelRect& area, char mark) {
     const PixelRect r = Intersect(area, {0, 0, w_, h_});
@@ -68,7 +68,7 @@ TEST(Drawing, APaintedPictureIsWipedWhereAnObjectMoves) {
   canvas.Paint({67, 67, 800, 600});
   // Shape2, a 9-pixel star at (792, 96) px, falls 100 twips.
   form.Shape2.SetTop(form.Shape2.Top() + 100);
-  const std::vector<PixelRect> areas = CoalesceDamage(form.TakeDamage(), {0, 0, 1024, 768});
+  const std::vector<PixelRect> areas = CoalesceDamage(form.TakeDamage(), {0, 0, 1024, 768}, 15);
   RedrawAreas(form, canvas, areas);
 
   EXPECT_EQ(canvas.At(796, 97), kBlack);    // the star's old top rows: a black track
@@ -85,7 +85,7 @@ TEST(Drawing, DamageMergesOnlyWhereNothingExtraWouldBeCleared) {
       {300, 300, 450, 450},    // overlaps nothing
       {375, 375, 525, 525},    // overlaps the last one at a corner: stays apart
       {-3000, 0, -1500, 15}};  // outside the window
-  const std::vector<PixelRect> rects = CoalesceDamage(damage, {0, 0, 100, 100});
+  const std::vector<PixelRect> rects = CoalesceDamage(damage, {0, 0, 100, 100}, 15);
   ASSERT_EQ(rects.size(), 3u);
   EXPECT_EQ(rects[0], (PixelRect{0, 0, 10, 15}));
   EXPECT_EQ(rects[1], (PixelRect{20, 20, 10, 10}));
@@ -102,7 +102,7 @@ TEST(Drawing, FlickeringFrameLinesLeaveThePaintingElsewhereAlone) {
     form.Line9.SetBorderColor(RGB(0, tick, 0));
     form.Shape2.SetTop(form.Shape2.Top() + 75);
   }
-  RedrawAreas(form, canvas, CoalesceDamage(form.TakeDamage(), {0, 0, 1024, 768}));
+  RedrawAreas(form, canvas, CoalesceDamage(form.TakeDamage(), {0, 0, 1024, 768}, 15));
   EXPECT_EQ(canvas.At(40, 200), kPainted);  // between the two frame lines
   EXPECT_EQ(canvas.At(700, 500), kPainted);
   EXPECT_EQ(canvas.At(796, 200), kBlack);  // the star's track

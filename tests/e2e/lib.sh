@@ -3,9 +3,10 @@
 # STARZAP_BIN names the program to test.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start_x            # Xvfb at 1024x768x24 on a display of its own; stopped on exit
+#   e2e_start_x [WxH]      # Xvfb at 1024x768x24 (or WxHx24) on a display of its own; stopped on exit
+#   e2e_set_dpi 192        # the desktop's Xft.dpi, as xrdb sets it; before the game starts
 #   e2e_start_wm           # optional: openbox on it
-#   e2e_start_game [dir]   # the game, its working directory an empty temp dir (or dir)
+#   e2e_start_game [dir [option...]]  # the game, working in an empty temp dir (or dir)
 #   e2e_wait_window        # until the game's window is mapped
 #   e2e_wait_first_frame   # until the first frame is on screen (STARZAP_FIRST_FRAME_STAMP=1)
 #   e2e_screenshot shot.png
@@ -47,9 +48,10 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 # Starts Xvfb on a display number it picks itself (so tests running side by side never share
-# one) and waits until it answers.
+# one) and waits until it answers. It keeps its root properties (the resources) when clients
+# come and go.
 e2e_start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset \
     3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local tries
@@ -64,6 +66,30 @@ e2e_start_x() {
   e2e_fail "could not start Xvfb: $(cat "$E2E_TMP/xvfb.log")"
 }
 
+# Publishes the desktop's resolution as desktops do when the user scales: Xft.dpi in the
+# RESOURCE_MANAGER property of the root window (what xrdb writes).
+e2e_set_dpi() {
+  "$E2E_PYTHON" - "$1" <<'PY' || e2e_fail "could not set Xft.dpi"
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+XA_RESOURCE_MANAGER, XA_STRING, PROP_MODE_REPLACE = 23, 31, 0
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+resources = b"Xft.dpi:\t" + sys.argv[1].encode() + b"\n"
+x11.XChangeProperty(display, x11.XDefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PROP_MODE_REPLACE, resources, len(resources))
+x11.XCloseDisplay(display)
+PY
+}
+
 # Starts openbox on the private display and waits until it manages the screen.
 e2e_start_wm() {
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
@@ -76,11 +102,12 @@ e2e_start_wm() {
   e2e_fail "openbox did not start"
 }
 
-# Starts the game in the background, working in an empty temp dir unless a dir is given.
+# Starts the game in the background, working in an empty temp dir unless a dir is given, with
+# the options that follow.
 e2e_start_game() {
   local dir="${1:-$E2E_TMP/work}"
   mkdir -p "$dir"
-  (cd "$dir" && exec "$STARZAP_BIN") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+  (cd "$dir" && exec "$STARZAP_BIN" "${@:2}") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
   E2E_GAME_PID=$!
 }
 
@@ -132,6 +159,25 @@ test = eval("lambda r, g, b: " + sys.argv[1].replace("&&", " and ").replace("||"
 data = sys.stdin.buffer.read()
 print(sum(1 for i in range(0, len(data) - 2, 3) if test(data[i], data[i + 1], data[i + 2])))
 ' "$6"
+}
+
+# The bounding box "x0 y0 x1 y1" (inclusive, in the picture) of the pixels of a region for
+# which a condition on r, g, b holds, as in e2e_count; "none" when there is none.
+e2e_bbox() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- |
+    "$E2E_PYTHON" -c '
+import sys
+x, y, w = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+test = eval("lambda r, g, b: " + sys.argv[1].replace("&&", " and ").replace("||", " or "))
+data = sys.stdin.buffer.read()
+hits = [(i // 3 % w, i // 3 // w) for i in range(0, len(data) - 2, 3)
+        if test(data[i], data[i + 1], data[i + 2])]
+if not hits:
+    print("none")
+else:
+    xs, ys = [p[0] for p in hits], [p[1] for p in hits]
+    print(x + min(xs), y + min(ys), x + max(xs), y + max(ys))
+' "$6" "$2" "$3" "$4"
 }
 
 e2e_key() { xdotool key --clearmodifiers "$@"; }

@@ -1,0 +1,59 @@
+#!/bin/bash
+# --window 800x600 under a window manager: a normal window of that size with a title bar,
+# "Form1", the ship at its bottom middle; resized by the desktop, the ship follows to the new
+# bottom middle (Form_Resize). Drawn at 1.5 times the standard size (--scale 1.5), which moves
+# nothing in pixels.
+source "$(dirname "$0")/lib.sh"
+export SDL_AUDIODRIVER=dummy
+
+GREEN='g > 120 && g > r + 40 && g > b + 40 && r + b > 0'
+
+# The window's drawing area on the screen: "x y w h".
+client_area() {
+  xwininfo -id "$E2E_WINDOW" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Waits (5 s at most) until the ship's green stands with its left edge at the middle of the
+# drawing area and its bottom on the area's bottom row; fails saying where it is.
+expect_ship_at_bottom_middle() {
+  local x y w h box tries
+  for tries in $(seq 25); do
+    read -r x y w h < <(client_area)
+    e2e_screenshot "$E2E_TMP/shot.png"
+    box=$(e2e_bbox "$E2E_TMP/shot.png" "$x" $((y + h - 200)) "$w" 200 "$GREEN")
+    if [ "$box" != none ]; then
+      read -r x0 y0 x1 y1 <<<"$box"
+      [ $((x0 - x - w / 2)) -ge -2 ] && [ $((x0 - x - w / 2)) -le 2 ] &&
+        [ $((y + h - 1 - y1)) -le 2 ] && return 0
+    fi
+    sleep 0.2
+  done
+  e2e_fail "ship at ($box), not at the bottom middle of the ${w}x$h window at ($x, $y)"
+}
+
+e2e_start_x 1280x1024
+e2e_start_wm
+STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game "" --window 800x600 --scale 1.5
+e2e_wait_window
+e2e_wait_first_frame
+
+read -r x y w h < <(client_area)
+[ "$w x $h" = "800 x 600" ] || e2e_fail "window of ${w}x$h, not 800x600"
+title_bar=$(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')
+[ "${title_bar:-0}" -gt 10 ] || e2e_fail "no title bar: frame extents $(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS)"
+xprop -id "$E2E_WINDOW" WM_NAME | grep -q '"Form1"' || e2e_fail "caption is not Form1"
+expect_ship_at_bottom_middle
+cp "$E2E_TMP/shot.png" "${E2E_KEEP_SHOTS:-/dev/null}/window-800x600.png" 2>/dev/null
+
+xdotool windowsize "$E2E_WINDOW" 1000 700
+for tries in $(seq 25); do
+  read -r x y w h < <(client_area)
+  [ "$w x $h" = "1000 x 700" ] && break
+  sleep 0.2
+done
+[ "$w x $h" = "1000 x 700" ] || e2e_fail "resized to ${w}x$h, not 1000x700"
+expect_ship_at_bottom_middle
+cp "$E2E_TMP/shot.png" "${E2E_KEEP_SHOTS:-/dev/null}/window-1000x700.png" 2>/dev/null
+echo "ok: a normal 800x600 window, resized to 1000x700, the ship following"
