@@ -72,15 +72,9 @@ const std::vector<Option>& Options() {
          c.version = true;
          return std::string();
        }},
-      {"--display", "", "N", "play on display N (0 is the primary, the default)", TakeDisplay},
-      {"--scale", "", "F",
-       "draw F times as large as on a 96-dpi screen, F from 1 to 4 (default: the desktop's "
-       "Xft.dpi / 96)",
-       TakeScale},
-      {"--window", "", "WxH",
-       "play in a normal window of W x H pixels with a title bar, resizable (default: "
-       "borderless, filling the display)",
-       TakeWindow},
+      {"--display", "", "N", "play on display N (default 0, the primary)", TakeDisplay},
+      {"--scale", "", "F", "draw F times the 96-dpi size, 1 to 4 (default Xft.dpi/96)", TakeScale},
+      {"--window", "", "WxH", "play in a resizable WxH window with a title bar", TakeWindow},
   };
   return options;
 }

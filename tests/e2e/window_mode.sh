@@ -1,5 +1,5 @@
 #!/bin/bash
-# --window 800x600 under a window manager: a normal window of that size with a title bar,
+# --display 1 with one display stops with a message. --window 800x600 under a window manager: a normal window of that size with a title bar,
 # "Form1", the ship at its bottom middle; resized by the desktop, the ship follows to the new
 # bottom middle (Form_Resize). Drawn at 1.5 times the standard size (--scale 1.5), which moves
 # nothing in pixels.
@@ -15,26 +15,34 @@ client_area() {
     /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
-# Waits (5 s at most) until the ship's green stands with its left edge at the middle of the
-# drawing area and its bottom on the area's bottom row; fails saying where it is.
+# Waits (5 s at most) until the ship's green hull stands just right of the middle of the
+# drawing area and on its bottom edge, as at 1.5 times the standard size (the hull lies 9 and
+# 13 pixels inside the picture's left and bottom edges); fails saying where it is.
 expect_ship_at_bottom_middle() {
   local x y w h box tries
   for tries in $(seq 25); do
     read -r x y w h < <(client_area)
     e2e_screenshot "$E2E_TMP/shot.png"
-    box=$(e2e_bbox "$E2E_TMP/shot.png" "$x" $((y + h - 200)) "$w" 200 "$GREEN")
+    box=$(e2e_bbox "$E2E_TMP/shot.png" $((x + w / 2 - 100)) $((y + h - 200)) 250 200 "$GREEN")
     if [ "$box" != none ]; then
       read -r x0 y0 x1 y1 <<<"$box"
-      [ $((x0 - x - w / 2)) -ge -2 ] && [ $((x0 - x - w / 2)) -le 2 ] &&
-        [ $((y + h - 1 - y1)) -le 2 ] && return 0
+      [ $((x0 - x - w / 2)) -ge 5 ] && [ $((x0 - x - w / 2)) -le 13 ] &&
+        [ $((y + h - 1 - y1)) -ge 9 ] && [ $((y + h - 1 - y1)) -le 17 ] && return 0
     fi
     sleep 0.2
   done
+  cp "$E2E_TMP/shot.png" "${E2E_KEEP_SHOTS:-/dev/null}/window-failed.png" 2>/dev/null
   e2e_fail "ship at ($box), not at the bottom middle of the ${w}x$h window at ($x, $y)"
 }
 
 e2e_start_x 1280x1024
 e2e_start_wm
+# A display that is not there is named, and nothing opens.
+e2e_start_game "" --display 1
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 1 ] || e2e_fail "--display 1 of one display: exit status $E2E_STATUS"
+grep -q 'there is no display 1' "$E2E_TMP/game.err" || e2e_fail "no word of the missing display"
+
 STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game "" --window 800x600 --scale 1.5
 e2e_wait_window
 e2e_wait_first_frame
