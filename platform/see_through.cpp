@@ -29,7 +29,7 @@ int MenuColumnPx(const scene::Form& form) {
                                       &form.Label21, &form.Label22, &form.Label12, &form.Label4}) {
     right = std::max(right, command->Left() + command->Width());
   }
-  return static_cast<int>(std::ceil(right / scene::kTwipsPerPixel));
+  return static_cast<int>(std::ceil(right / form.TwipsPerPixel()));
 }
 
 void SetSeeThrough(SDL_Window* window, bool on, int clickable_px) {

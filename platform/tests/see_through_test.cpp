@@ -16,5 +16,11 @@ TEST(MenuColumn, ReachesTheRightEdgeOfTheWidestCommand) {
   EXPECT_EQ(MenuColumnPx(form), 159);
 }
 
+TEST(MenuColumn, CoversTheSameTwipsOnAScaledScreen) {
+  scene::Form form;
+  form.SetTwipsPerPixel(7.5f);  // 192 dpi
+  EXPECT_EQ(MenuColumnPx(form), 178);
+}
+
 }  // namespace
 }  // namespace platform
