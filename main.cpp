@@ -1,13 +1,20 @@
 // Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <utility>
 
 #include "events/clock.h"
 #include "events/command_line.h"
+#include "events/journal_file.h"
 #include "events/program.h"
+#include "events/recorder.h"
+#include "events/replay.h"
 #include "game/game.h"
+#include "game/headless_replay.h"
+#include "game/run_report.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/effect_player.h"
 #include "platform/audio/music_player.h"
@@ -20,6 +27,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
+#include "platform/replay_window.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -27,9 +35,15 @@
 
 namespace {
 
-// Opens the window and plays until it closes; false if the window cannot open. The window and
-// everything drawn in it are gone when this returns.
-bool RunGame(const events::CommandLine& command_line, scene::Form& form,
+// The journals a run reads or writes, opened and checked before any window.
+struct Journals {
+  std::ifstream replay;
+  std::ofstream record;
+};
+
+// Opens the window and plays until it closes (from the player, or from a journal); false if
+// the window cannot open. The window and everything drawn in it are gone when this returns.
+bool RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
              platform::Pictures& pictures, platform::FontFiles font_files,
              const std::string& assets, platform::audio::EffectPlayer& effects,
              platform::audio::MusicPlayer& music) {
@@ -69,6 +83,29 @@ bool RunGame(const events::CommandLine& command_line, scene::Form& form,
   platform::KeyState keys;
   platform::EventLoop loop(window, form, presenter, boxes, keys, clock);
   platform::WindowSystem user32(window, keys, form);
+  if (journals.replay.is_open()) {
+    events::JournalReader reader(journals.replay);
+    events::VirtualClock journal_clock;
+    events::Replay replay(reader, form, journal_clock,
+                          platform::WindowedReplayHooks(window, presenter, boxes, user32, clock));
+    events::Program program(form, journal_clock, {replay, effects, replay, replay},
+                            game::GameHandlers());
+    replay.Play(program);
+    std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
+    return true;
+  }
+  if (journals.record.is_open()) {
+    events::Recorder recorder(journals.record, form, clock, user32, boxes);
+    events::Program program(form, recorder, {recorder, effects, recorder, loop},
+                            game::GameHandlers());
+    program.SetTap(&recorder);
+    program.Start();
+    effects.Prepare(program.vars.ShotSoundFile);
+    effects.Prepare(program.vars.HitSoundFile);
+    program.Run();
+    std::fputs(game::RunReport(form, recorder.Ending()).c_str(), stdout);
+    return true;
+  }
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
   program.Start();
   // Form_Load has named the effects: they decode on the sound thread before the first shot.
@@ -94,6 +131,26 @@ int main(int argc, char** argv) {
   if (command_line.version) {
     std::printf("starzap %s\n", STARZAP_VERSION);
     return 0;
+  }
+  // A replay with no window touches nothing of SDL.
+  if (command_line.headless) {
+    return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);
+  }
+  // Journals are checked and opened before any window: a bad one costs nothing else.
+  Journals journals;
+  if (!command_line.replay.empty()) {
+    const std::string fault = events::OpenCheckedJournal(command_line.replay, journals.replay);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "starzap: %s: %s\n", command_line.replay.c_str(), fault.c_str());
+      return 2;
+    }
+  }
+  if (!command_line.record.empty()) {
+    journals.record.open(command_line.record, std::ios::binary | std::ios::trunc);
+    if (!journals.record) {
+      std::fprintf(stderr, "starzap: %s: cannot be written\n", command_line.record.c_str());
+      return 2;
+    }
   }
   const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
   scene::Form form;
@@ -122,7 +179,8 @@ int main(int argc, char** argv) {
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
 
-  const bool played = RunGame(command_line, form, pictures, std::move(font_files), assets, effects, music);
+  const bool played = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
+                              effects, music);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

@@ -75,6 +75,21 @@ const std::vector<Option>& Options() {
       {"--display", "", "N", "play on display N (default 0, the primary)", TakeDisplay},
       {"--scale", "", "F", "draw F times the 96-dpi size, 1 to 4 (default Xft.dpi/96)", TakeScale},
       {"--window", "", "WxH", "play in a resizable WxH window with a title bar", TakeWindow},
+      {"--record", "", "FILE", "write what the game is handed, with its times, to FILE",
+       [](CommandLine& c, const std::string& file) {
+         c.record = file;
+         return file.empty() ? std::string("the file name is empty") : std::string();
+       }},
+      {"--replay", "", "FILE", "play the journal FILE instead of the keyboard and mouse",
+       [](CommandLine& c, const std::string& file) {
+         c.replay = file;
+         return file.empty() ? std::string("the file name is empty") : std::string();
+       }},
+      {"--headless", "", "", "with --replay: no window, no sound, as fast as it goes",
+       [](CommandLine& c, const std::string&) {
+         c.headless = true;
+         return std::string();
+       }},
   };
   return options;
 }
@@ -110,6 +125,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       line.error = "option '" + word + "': " + error;
       return line;
     }
+  }
+  if (line.headless && line.replay.empty()) line.error = "--headless needs --replay";
+  if (!line.record.empty() && !line.replay.empty()) {
+    line.error = "--record and --replay cannot go together";
   }
   return line;
 }

@@ -22,6 +22,11 @@ struct CommandLine {
   std::optional<double> scale;
   // A normal window of this size instead of one filling the display.
   std::optional<WindowSize> window;
+  // Write the run's journal to this file.
+  std::string record;
+  // Play this journal instead of the player's input; headless: with no window and no sound.
+  std::string replay;
+  bool headless = false;
   // Set when the words could not be understood; says which word and why.
   std::string error;
 };

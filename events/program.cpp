@@ -45,11 +45,12 @@ Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
 }
 
 void Program::Start() {
+  Tap(JournalKind::Start);
   scene::ResumeNext([this] {
     if (handlers_.Form_Load) handlers_.Form_Load(*this);
   });
   form.SetVisible(true);
-  Resize();
+  DeliverResize();
   if (!ended_) timers_.Start();
 }
 
@@ -65,8 +66,18 @@ void Program::RunUntil(const std::function<bool()>& done) {
   }
 }
 
+void Program::Tap(JournalKind kind, std::int32_t a, std::int32_t b, float x, float y) {
+  if (tap_ && !ended_) tap_->Delivering({0, kind, a, b, x, y});
+}
+
+void Program::Close() {
+  Tap(JournalKind::Close);
+  End();
+}
+
 void Program::DeliverDueTicks() {
   if (ended_) return;
+  Tap(JournalKind::Ticks);
   Deliver([this] {
     timers_.DeliverDue([this](std::size_t timer) {
       if (const Handler handler = timer_handlers_[timer]) handler(*this);
@@ -75,12 +86,14 @@ void Program::DeliverDueTicks() {
 }
 
 void Program::KeyDown(std::int16_t key_code, std::int16_t shift) {
+  Tap(JournalKind::Key, key_code, shift);
   Deliver([&] {
     if (handlers_.Form_KeyDown) handlers_.Form_KeyDown(*this, key_code, shift);
   });
 }
 
 void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+  Tap(JournalKind::Move, button, shift, x, y);
   // Only the bare surface, shapes and lines pass moves to the window.
   if (scene::ObjectAt(form, x, y)) return;
   Deliver([&] {
@@ -89,16 +102,23 @@ void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float 
 }
 
 void Program::MouseDown(float x, float y) {
+  Tap(JournalKind::Press, 0, 0, x, y);
   pressed_ = scene::ObjectAt(form, x, y);
 }
 
 void Program::MouseUp(float x, float y) {
+  Tap(JournalKind::Release, 0, 0, x, y);
   const scene::SceneObject* pressed = std::exchange(pressed_, nullptr);
   if (!pressed || scene::ObjectAt(form, x, y) != pressed) return;
   if (const Handler handler = ClickHandler(pressed)) Deliver([&] { handler(*this); });
 }
 
 void Program::Resize() {
+  Tap(JournalKind::Resize);
+  DeliverResize();
+}
+
+void Program::DeliverResize() {
   Deliver([this] {
     if (handlers_.Form_Resize) handlers_.Form_Resize(*this);
   });

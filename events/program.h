@@ -11,6 +11,7 @@
 
 #include "events/clock.h"
 #include "events/handlers.h"
+#include "events/journal.h"
 #include "events/platform.h"
 #include "events/timer_service.h"
 #include "events/window_variables.h"
@@ -23,6 +24,14 @@ namespace events {
 // Thrown by Unload to unwind whatever handlers are running, so that nothing of them acts on
 // the scene afterwards. Ignored-error regions do not catch it.
 struct WindowUnloaded {};
+
+// Told of everything the platform hands the program, just before it is delivered: the journal
+// recorder listens here.
+class DeliveryTap {
+ public:
+  virtual ~DeliveryTap() = default;
+  virtual void Delivering(const JournalEntry& entry) = 0;
+};
 
 struct PlatformCalls {
   WindowSystem& user32;
@@ -50,12 +59,13 @@ class Program {
   void MsgBox(const std::string& prompt, const std::string& title);
 
   // --- Start-up and delivery, for the event loop ---
+  void SetTap(DeliveryTap* tap) { tap_ = tap; }
   // Form_Load (errors ignored), the window shown and resized, then the timers start.
   void Start();
   // Delivers events and ticks until the window is unloaded.
   void Run();
   // The desktop closed the window (Alt+F4, say): everything ends as on an unload.
-  void Close() { End(); }
+  void Close();
   bool Ended() const { return ended_; }
   // A handler is running, or waiting in a message box: input is held until it ends.
   bool HandlerRunning() const { return running_ > 0; }
@@ -70,6 +80,8 @@ class Program {
 
  private:
   void RunUntil(const std::function<bool()>& done);
+  void Tap(JournalKind kind, std::int32_t a = 0, std::int32_t b = 0, float x = 0, float y = 0);
+  void DeliverResize();
   // Runs one handler at the top of a delivery: a fatal run-time error shows its report and
   // ends the program; an unload unwinds to here.
   void Deliver(const std::function<void()>& call);
@@ -84,6 +96,7 @@ class Program {
   TimerService timers_;  // Timer1 to Timer24, in number order
   std::array<Handler, 24> timer_handlers_;
   const scene::SceneObject* pressed_ = nullptr;
+  DeliveryTap* tap_ = nullptr;
   bool ended_ = false;
   int running_ = 0;  // deliveries under way; ticks under a message box nest
 };

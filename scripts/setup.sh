@@ -14,6 +14,7 @@ test=(
   xvfb xdotool imagemagick openbox x11-utils python3 sox libsox-fmt-all
   weston libegl-mesa0 libgl1-mesa-dri
   dpkg-dev file lintian desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 case "${1:-test}" in

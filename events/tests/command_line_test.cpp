@@ -12,6 +12,24 @@ TEST(CommandLine, KnownOptionsAreTaken) {
   EXPECT_TRUE(ParseCommandLine({"-h"}).help);
   EXPECT_TRUE(ParseCommandLine({"--version"}).version);
   EXPECT_TRUE(ParseCommandLine({}).error.empty());
+  EXPECT_EQ(ParseCommandLine({"--record", "run.txt"}).record, "run.txt");
+  const CommandLine replay = ParseCommandLine({"--replay", "run.txt", "--headless"});
+  EXPECT_EQ(replay.replay, "run.txt");
+  EXPECT_TRUE(replay.headless);
+  EXPECT_TRUE(replay.error.empty());
+}
+
+TEST(CommandLine, JournalOptionsRefuseWhatCannotWork) {
+  const struct {
+    std::vector<std::string> words;
+    const char* error;
+  } cases[] = {
+      {{"--record"}, "option '--record' needs a value"},
+      {{"--replay", ""}, "option '--replay': the file name is empty"},
+      {{"--headless"}, "--headless needs --replay"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay cannot go together"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.words).error, c.error) << c.error;
 }
 
 TEST(CommandLine, AnythingUnknownIsRefusedByName) {

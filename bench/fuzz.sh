@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fuzzes the whole game with journals for the given number of seconds (default 600).
+#   bench/fuzz.sh [SECONDS]
+# Builds the clang fuzz build in build-fuzz (STARZAP_FUZZ_BUILD to change it), grows the corpus
+# build-fuzz/corpus from the seed journals in fuzz/corpus, and keeps every finding as a journal
+# in build-fuzz/findings: `starzap --replay FILE --headless` plays it again. Exits 1 on a finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+build=${STARZAP_FUZZ_BUILD:-build-fuzz}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSTARZAP_FUZZ=ON \
+  -DSTARZAP_HEADLESS_ONLY=ON -DSTARZAP_BUILD_TESTS=OFF -DSTARZAP_BUILD_BENCHMARKS=OFF >/dev/null
+ninja -C "$build" game_fuzzer
+mkdir -p "$build/corpus" "$build/findings"
+
+status=0
+"$build/fuzz/game_fuzzer" -max_total_time="$seconds" -dict=fuzz/journal.dict -max_len=8192 \
+  -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/findings/" \
+  "$build/corpus" fuzz/corpus 2>"$build/fuzz.log" || status=$?
+grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/fuzz.log" || true
+if [ "$status" -ne 0 ]; then
+  grep -E '^(broken:|==[0-9]+==ERROR|SUMMARY)' "$build/fuzz.log" || tail -n 30 "$build/fuzz.log"
+  echo "fuzz: a finding, kept as a journal in $build/findings/:" >&2
+  ls -1 "$build/findings" >&2
+  exit 1
+fi
+echo "fuzz: nothing found in ${seconds} s"

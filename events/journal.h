@@ -1,0 +1,97 @@
+// The input journal: everything the platform hands the program, with its time, as plain text
+// lines a person can read and edit. With the fixed random generator a journal determines a run.
+//
+//   starzap-journal 1
+//   0 size 1024 768          the window's size in pixels, as handlers read it from here on
+//   0 start                  start-up: Form_Load, the window shown, the timers armed
+//   130 held 32              key 32 reads as held from here on (GetAsyncKeyState)
+//   130 key 32 0             a KeyDown: virtual key code, shift state
+//   ...
+// Each line is: time in milliseconds since start-up, a word, the word's numbers. Lines that
+// say how things stand (size, held, up, pointer) come before the delivery they hold for.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace events {
+
+inline constexpr const char* kJournalHeader = "starzap-journal 1";
+
+enum class JournalKind {
+  // How things stand from here on.
+  Size,     // a: width, b: height in pixels
+  Held,     // a: virtual key
+  Up,       // a: virtual key
+  Pointer,  // a, b: screen pixels
+  // What is delivered.
+  Start,
+  Key,      // a: virtual key, b: shift state
+  Move,     // a: buttons, b: shift state, x, y: twips in the window
+  Press,    // x, y
+  Release,  // x, y
+  Resize,   // the window was resized, minimized or restored
+  Ticks,    // every timer due now ticks
+  Answer,   // the message box the game waits on is closed
+  Close,    // the desktop closed the window
+};
+
+struct JournalEntry {
+  std::int64_t time_ms = 0;
+  JournalKind kind = JournalKind::Ticks;
+  std::int32_t a = 0, b = 0;
+  float x = 0, y = 0;
+
+  bool operator==(const JournalEntry&) const = default;
+};
+
+// Bounds a journal's numbers must keep; anything outside is a damaged file.
+inline constexpr std::int64_t kJournalMaxTimeMs = 31LL * 24 * 3600 * 1000;
+inline constexpr std::size_t kJournalMaxLine = 200;
+
+// True for the kinds that say how things stand rather than deliver something.
+bool IsState(JournalKind kind);
+
+// One line of text for an entry, without the line break.
+std::string FormatEntry(const JournalEntry& entry);
+
+class JournalWriter {
+ public:
+  explicit JournalWriter(std::ostream& out);
+  // Written and flushed at once, so a run that crashes still leaves its journal.
+  void Write(const JournalEntry& entry);
+
+ private:
+  std::ostream& out_;
+};
+
+// Reads a journal one line at a time, never holding more than one line: a hostile file costs
+// no memory. The first fault ends the reading, with the line it was found on.
+class JournalReader {
+ public:
+  explicit JournalReader(std::istream& in) : in_(in) {}
+
+  // The next entry; nothing at the end or at a fault (then Error says which).
+  std::optional<JournalEntry> Next();
+  // Empty unless the journal is damaged: "line N: what is wrong".
+  const std::string& Error() const { return error_; }
+
+ private:
+  bool ReadLine(std::string& line);
+  bool Fail(const std::string& what);
+  std::optional<JournalEntry> Parse(const std::string& line);
+
+  std::istream& in_;
+  std::size_t line_number_ = 0;
+  std::int64_t last_time_ = 0;
+  bool started_ = false;
+  std::string error_;
+};
+
+// Reads the whole journal: empty if it is sound, otherwise the reader's error.
+std::string CheckJournal(std::istream& in);
+
+}  // namespace events

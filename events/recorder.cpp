@@ -1,0 +1,81 @@
+// Stamping, sampling and writing the journal of a live run.
+#include "events/recorder.h"
+
+#include <cmath>
+
+namespace events {
+
+Recorder::Recorder(std::ostream& out, const scene::Form& form, const Clock& clock,
+                   WindowSystem& user32, Dialogs& dialogs)
+    : writer_(out),
+      form_(form),
+      clock_(clock),
+      user32_(user32),
+      dialogs_(dialogs),
+      held_ms_(clock.NowMs()),
+      origin_ms_(held_ms_) {}
+
+void Recorder::Write(JournalKind kind, std::int32_t a, std::int32_t b) const {
+  writer_.Write({held_ms_ - origin_ms_, kind, a, b});
+}
+
+void Recorder::Delivering(const JournalEntry& entry) {
+  held_ms_ = clock_.NowMs();
+  if (entry.kind == JournalKind::Start) origin_ms_ = held_ms_;
+  if (entry.kind == JournalKind::Close) ending_.ClosedByDesktop();
+  Sample();
+  JournalEntry stamped = entry;
+  stamped.time_ms = held_ms_ - origin_ms_;
+  writer_.Write(stamped);
+}
+
+void Recorder::Sample() {
+  const std::pair<int, int> size{static_cast<int>(std::lround(form_.Width() / 15)),
+                                 static_cast<int>(std::lround(form_.Height() / 15))};
+  if (size != size_) {
+    size_ = size;
+    Write(JournalKind::Size, size.first, size.second);
+  }
+  for (int key = 0; key < static_cast<int>(held_.size()); ++key) {
+    const bool held = user32_.GetAsyncKeyState(key) != 0;
+    if (held == held_[key]) continue;
+    held_[key] = held;
+    Write(held ? JournalKind::Held : JournalKind::Up, key);
+  }
+  POINT pointer;
+  user32_.GetCursorPos(pointer);
+  if (!pointer_known_ || pointer.x != pointer_.x || pointer.y != pointer_.y) {
+    pointer_known_ = true;
+    pointer_ = pointer;
+    Write(JournalKind::Pointer, pointer.x, pointer.y);
+  }
+}
+
+std::int16_t Recorder::GetAsyncKeyState(int virtual_key) {
+  if (virtual_key < 0 || virtual_key >= static_cast<int>(held_.size())) return 0;
+  return held_[virtual_key] ? static_cast<std::int16_t>(0x8000) : 0;
+}
+
+void Recorder::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
+  user32_.SetWindowLongA(hwnd, index, value);
+}
+
+void Recorder::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int x, int y, int cx,
+                            int cy, unsigned flags) {
+  user32_.SetWindowPos(hwnd, insert_after, x, y, cx, cy, flags);
+}
+
+int Recorder::Open(const std::string& prompt, const std::string& title) {
+  ending_.BoxOpened(prompt, title);
+  return dialogs_.Open(prompt, title);
+}
+
+bool Recorder::IsOpen(int box) const {
+  if (dialogs_.IsOpen(box)) return true;
+  if (answered_.insert(box).second) {
+    Write(JournalKind::Answer);
+  }
+  return false;
+}
+
+}  // namespace events

@@ -1,0 +1,62 @@
+// Records a live run as a journal. It stands between the program and the platform: each
+// delivery is stamped with one time, held while it runs, and the keys, pointer and window
+// size are sampled as it starts; the handlers see exactly what is written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <set>
+
+#include "events/clock.h"
+#include "events/journal.h"
+#include "events/platform.h"
+#include "events/program.h"
+#include "events/run_ending.h"
+#include "scene/form.h"
+
+namespace events {
+
+class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public Clock {
+ public:
+  Recorder(std::ostream& out, const scene::Form& form, const Clock& clock, WindowSystem& user32,
+           Dialogs& dialogs);
+
+  // The time of the delivery under way.
+  std::int64_t NowMs() const override { return held_ms_; }
+  void Delivering(const JournalEntry& entry) override;
+
+  // Answered from the sample taken as the delivery started.
+  std::int16_t GetAsyncKeyState(int virtual_key) override;
+  void GetCursorPos(POINT& point) override { point = pointer_; }
+  void SetWindowLongA(std::intptr_t hwnd, int index, long value) override;
+  void SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int x, int y, int cx, int cy,
+                    unsigned flags) override;
+
+  int Open(const std::string& prompt, const std::string& title) override;
+  // The first time a box reads as closed, its answer goes into the journal.
+  bool IsOpen(int box) const override;
+
+  const RunEnding& Ending() const { return ending_; }
+
+ private:
+  void Sample();
+  void Write(JournalKind kind, std::int32_t a = 0, std::int32_t b = 0) const;
+
+  mutable JournalWriter writer_;
+  const scene::Form& form_;
+  const Clock& clock_;
+  WindowSystem& user32_;
+  Dialogs& dialogs_;
+  std::int64_t held_ms_;
+  std::int64_t origin_ms_;
+  std::array<bool, 256> held_{};
+  POINT pointer_;
+  std::optional<std::pair<int, int>> size_;
+  bool pointer_known_ = false;
+  mutable std::set<int> answered_;
+  RunEnding ending_;
+};
+
+}  // namespace events

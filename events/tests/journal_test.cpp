@@ -1,0 +1,138 @@
+// The journal's text: every kind of line reads back as written, and a damaged or hostile file
+// is refused at the line where it goes wrong.
+#include "events/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace events {
+namespace {
+
+std::vector<JournalEntry> ReadAll(const std::string& text, std::string& error) {
+  std::istringstream in(text);
+  JournalReader reader(in);
+  std::vector<JournalEntry> entries;
+  while (const auto entry = reader.Next()) entries.push_back(*entry);
+  error = reader.Error();
+  return entries;
+}
+
+TEST(Journal, EveryKindReadsBackAsWritten) {
+  const std::vector<JournalEntry> written{
+      {0, JournalKind::Size, 1024, 768},
+      {0, JournalKind::Pointer, -5, 2000000 / 2},
+      {0, JournalKind::Start},
+      {15, JournalKind::Held, 32},
+      {15, JournalKind::Key, 32, 1},
+      {30, JournalKind::Up, 32},
+      {30, JournalKind::Move, 1, 0, 7680, -0.5f},
+      {31, JournalKind::Press, 0, 0, 15, 3975},
+      {32, JournalKind::Release, 0, 0, 15.25f, 3975},
+      {45, JournalKind::Resize},
+      {45, JournalKind::Ticks},
+      {100, JournalKind::Answer},
+      {kJournalMaxTimeMs, JournalKind::Close},
+  };
+  std::ostringstream out;
+  JournalWriter writer(out);
+  for (const JournalEntry& entry : written) writer.Write(entry);
+  EXPECT_EQ(out.str().substr(0, out.str().find('\n', 20) + 1),
+            "starzap-journal 1\n0 size 1024 768\n");
+  std::string error;
+  EXPECT_EQ(ReadAll(out.str(), error), written);
+  EXPECT_EQ(error, "");
+}
+
+TEST(Journal, CommentsBlankLinesAndSpacingAreForPeople) {
+  std::string error;
+  const auto entries =
+      ReadAll("starzap-journal 1\r\n# a comment\n\n  0   start\r\n\t7 key 37 0\n", error);
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1], (JournalEntry{7, JournalKind::Key, 37, 0}));
+}
+
+TEST(Journal, DamagedFilesAreRefusedAtTheirLine) {
+  const std::string head = "starzap-journal 1\n0 start\n";
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"", "line 1: empty file, not a journal"},
+      {"starzap-journal 2\n0 start\n", "line 1: not a journal of this version"},
+      {"\x7f"
+       "ELF\x02\x01\x01",
+       "line 1: no line break at the end"},
+      {head + "5 ticks\n10 tic", "line 4: no line break at the end: the file is cut short"},
+      {head + "5 key 37", "line 3: no line break"},
+      {head + "20 ticks\n10 ticks\n", "line 4: the time 10 goes back before 20"},
+      {head + "-1 ticks\n", "line 3: the time '-1' is not a whole number"},
+      {head + "99999999999999999999 ticks\n", "line 3: the time '99999999999999999999'"},
+      {head + "2678400001 ticks\n", "line 3: the time '2678400001' is not"},
+      {head + "1.5 ticks\n", "line 3: the time '1.5'"},
+      {head + "5\n", "line 3: a time and nothing else"},
+      {head + "5 jump\n", "line 3: unknown word 'jump'"},
+      {head + "5 key 37\n", "line 3: 'key' takes 2 numbers, not 1"},
+      {head + "5 ticks 1\n", "line 3: 'ticks' takes 0 numbers, not 1"},
+      {head + "5 key 256 0\n", "line 3: 'key' wants a whole number from 0 to 255, not '256'"},
+      {head + "5 key 37 8\n", "line 3: 'key' wants a whole number from 0 to 7, not '8'"},
+      {head + "5 held -1\n", "line 3: 'held' wants a whole number from 0 to 255"},
+      {head + "5 size 0 768\n", "line 3: 'size' wants a whole number from 1 to 32767"},
+      {head + "5 pointer 1 99999999\n", "line 3: 'pointer' wants a whole number"},
+      {head + "5 move 0 0 nan 1\n", "line 3: 'move' wants a position in twips"},
+      {head + "5 press inf 1\n", "line 3: 'press' wants a position in twips"},
+      {head + "5 release 1 1e30\n", "line 3: 'release' wants a position in twips"},
+      {head + "5 key 0x25 0\n", "line 3: 'key' wants a whole number"},
+      {"starzap-journal 1\n0 ticks\n", "line 2: 'ticks' before start"},
+      {head + "5 start\n", "line 3: a second start"},
+      {head + std::string(kJournalMaxLine + 1, '7') + "\n", "line 3: longer than 200 characters"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    ReadAll(c.text, error);
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << "journal: " << c.text;
+  }
+}
+
+TEST(Journal, AJournalWithoutAStartHoldsNoRun) {
+  std::istringstream in("starzap-journal 1\n0 size 10 10\n");
+  EXPECT_EQ(CheckJournal(in), "no start: the journal holds no run");
+  std::istringstream sound("starzap-journal 1\n0 start\n9 close\n");
+  EXPECT_EQ(CheckJournal(sound), "");
+}
+
+// An endless stream of one byte: the reader gives up within its line cap instead of holding
+// the stream in memory.
+class Endless : public std::streambuf {
+ public:
+  explicit Endless(char c) : c_(c) {}
+
+ protected:
+  int_type underflow() override {
+    ++served;
+    buffer_ = c_;
+    setg(&buffer_, &buffer_, &buffer_ + 1);
+    return traits_type::to_int_type(c_);
+  }
+
+ public:
+  std::size_t served = 0;
+
+ private:
+  char c_;
+  char buffer_ = 0;
+};
+
+TEST(Journal, AnEndlessLineStopsAtTheCap) {
+  Endless noise('z');
+  std::istream in(&noise);
+  EXPECT_EQ(CheckJournal(in), "line 1: longer than 200 characters");
+  EXPECT_LE(noise.served, kJournalMaxLine + 1);
+}
+
+}  // namespace
+}  // namespace events

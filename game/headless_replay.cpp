@@ -1,0 +1,33 @@
+// The headless replay: a check of the whole journal, then a second pass that plays it.
+#include "game/headless_replay.h"
+
+#include <fstream>
+
+#include "events/clock.h"
+#include "events/journal.h"
+#include "events/journal_file.h"
+#include "events/program.h"
+#include "events/replay.h"
+#include "game/game.h"
+#include "game/run_report.h"
+#include "scene/form.h"
+
+namespace game {
+
+int ReplayHeadless(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::ifstream in;
+  if (const std::string fault = events::OpenCheckedJournal(path, in); !fault.empty()) {
+    err << "starzap: " << path << ": " << fault << "\n";
+    return 2;
+  }
+  events::JournalReader reader(in);
+  scene::Form form;
+  events::VirtualClock clock;
+  events::Replay replay(reader, form, clock);
+  events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
+  replay.Play(program);
+  out << RunReport(form, replay.Ending());
+  return 0;
+}
+
+}  // namespace game

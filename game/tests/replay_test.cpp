@@ -1,0 +1,167 @@
+// A whole game recorded on the headless platform plays back to the same end, and recording the
+// playback gives the same journal line for line: the journal alone determines the run.
+#include "events/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "events/journal.h"
+#include "events/recorder.h"
+#include "events/testing/fake_platform.h"
+#include "game/game.h"
+#include "game/headless_replay.h"
+#include "game/run_report.h"
+
+namespace game {
+namespace {
+
+using events::JournalKind;
+
+// Delivers every tick due in the next ms, as the event loop would.
+void RunFor(events::Program& program, events::VirtualClock& clock, std::int64_t ms) {
+  const std::int64_t end = clock.NowMs() + ms;
+  while (!program.Ended()) {
+    const std::optional<std::int64_t> due = program.NextTickDue();
+    if (!due || *due > end) break;
+    clock.Set(std::max(*due, clock.NowMs()));
+    program.DeliverDueTicks();
+  }
+  clock.Set(std::max(end, clock.NowMs()));
+}
+
+// A game on the fake platform, every delivery going through the recorder: arrows and shots,
+// mouse mode switched on by a click and steered by the pointer, a minimize, then the enemy
+// gets through and the game-over box is closed after a second.
+struct Recording {
+  std::string journal;
+  std::string report;
+};
+
+Recording RecordAGame() {
+  scene::Form form;
+  form.SetSizeInPixels(1024, 768);
+  events::VirtualClock clock;
+  clock.Set(5000);  // the journal counts from start-up, wherever the clock stood
+  events::testing::FakePlatform fake(clock);
+  fake.box_open_ms = 1000;
+  std::ostringstream out;
+  events::Recorder recorder(out, form, clock, fake, fake);
+  events::Program program(form, recorder, {recorder, fake, recorder, fake}, GameHandlers());
+  program.SetTap(&recorder);
+  program.Start();
+  RunFor(program, clock, 250);
+  for (int i = 0; i < 3; ++i) {
+    fake.held[events::VK_LEFT] = true;
+    program.KeyDown(events::VK_LEFT, 0);
+    RunFor(program, clock, 40);
+  }
+  fake.held[events::VK_LEFT] = false;
+  for (int i = 0; i < 5; ++i) {
+    fake.held[events::VK_SPACE] = true;
+    program.KeyDown(events::VK_SPACE, 0);
+    fake.held[events::VK_SPACE] = false;
+    RunFor(program, clock, 130);
+  }
+  const float menu_x = form.Label22.Left() + 30, menu_y = form.Label22.Top() + 30;
+  program.MouseDown(menu_x, menu_y);
+  program.MouseUp(menu_x, menu_y);  // mouse mode on: the ship follows the pointer
+  for (int x = 100; x < 900; x += 50) {
+    fake.cursor = {x, 700};
+    program.MouseMove(0, 0, x * 15.0f, 10200);
+    RunFor(program, clock, 45);
+  }
+  form.SetSizeInPixels(800, 600);
+  program.Resize();
+  RunFor(program, clock, 120000);  // long enough for the enemy to get through
+  EXPECT_TRUE(program.Ended());
+  return {out.str(), RunReport(form, recorder.Ending())};
+}
+
+TEST(Replay, AReplayedGameEndsAsItsRecordingAndRecordsTheSameJournal) {
+  const Recording recorded = RecordAGame();
+  EXPECT_EQ(
+      recorded.journal.rfind("starzap-journal 1\n0 size 1024 768\n0 pointer 0 0\n0 start\n", 0),
+      0u);
+  EXPECT_NE(recorded.journal.find(" held 37\n"), std::string::npos);
+  EXPECT_NE(recorded.journal.find(" pointer 850 700\n"), std::string::npos);
+  EXPECT_NE(recorded.journal.find(" size 800 600\n"), std::string::npos);
+  EXPECT_NE(recorded.journal.find(" answer\n"), std::string::npos);
+  EXPECT_NE(recorded.report.find("\ntotal 5\nended: unloaded after the box \"Game Ovar!\": "
+                                 "Game Over! Your Score is "),
+            std::string::npos)
+      << recorded.report;
+
+  std::istringstream in(recorded.journal);
+  events::JournalReader reader(in);
+  scene::Form form;
+  events::VirtualClock clock;
+  events::Replay replay(reader, form, clock);
+  std::ostringstream again;
+  events::Recorder recorder(again, form, clock, replay, replay);
+  events::Program program(form, recorder, {recorder, replay, recorder, replay}, GameHandlers());
+  program.SetTap(&recorder);
+  replay.Play(program);
+  EXPECT_EQ(reader.Error(), "");
+  EXPECT_EQ(RunReport(form, replay.Ending()), recorded.report);
+  EXPECT_EQ(again.str(), recorded.journal);
+}
+
+TEST(Replay, AJournalThatStopsEarlySaysSo) {
+  std::istringstream in("starzap-journal 1\n0 size 1024 768\n0 start\n100 ticks\n");
+  events::JournalReader reader(in);
+  scene::Form form;
+  events::VirtualClock clock;
+  events::Replay replay(reader, form, clock);
+  events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
+  replay.Play(program);
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(RunReport(form, replay.Ending()),
+            "score 0\nrank n00b\nhits 0\nmisses 0\ntotal 0\n"
+            "ended: the journal ended with the game still running\n");
+}
+
+// The headless replay's whole answer to a file: what goes to out and err, and the status.
+struct Answer {
+  int status;
+  std::string out, err;
+};
+
+Answer ReplayFile(const std::string& text) {
+  const std::string path = ::testing::TempDir() + "replay_test.journal";
+  std::ofstream(path, std::ios::binary) << text;
+  std::ostringstream out, err;
+  const int status = ReplayHeadless(path, out, err);
+  std::remove(path.c_str());
+  return {status, out.str(), err.str()};
+}
+
+TEST(Replay, HeadlessReplayPlaysASoundFileAndRefusesADamagedOneBeforeAnythingRuns) {
+  const Answer escape = ReplayFile(
+      "starzap-journal 1\n0 size 1024 768\n0 start\n300 ticks\n310 held 27\n310 key 27 0\n");
+  EXPECT_EQ(escape.status, 0);
+  EXPECT_EQ(escape.err, "");
+  EXPECT_EQ(escape.out, "score 0\nrank n00b\nhits 0\nmisses 0\ntotal 0\nended: unloaded\n");
+
+  // A shot that would change the score comes after the damage: nothing of it may run.
+  const Answer damaged =
+      ReplayFile("starzap-journal 1\n0 start\n10 held 32\n10 key 32 0\n20 ticks\n15 ticks\n");
+  const std::string path = ::testing::TempDir() + "replay_test.journal";
+  EXPECT_EQ(damaged.status, 2);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_EQ(damaged.err, "starzap: " + path + ": line 6: the time 15 goes back before 20\n");
+
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayHeadless(::testing::TempDir() + "no-such.journal", out, err), 2);
+  EXPECT_EQ(err.str(), "starzap: " + ::testing::TempDir() +
+                           "no-such.journal: cannot be read: No such file or directory\n");
+  std::ostringstream folder_out, folder_err;
+  EXPECT_EQ(ReplayHeadless(::testing::TempDir(), folder_out, folder_err), 2);
+  EXPECT_EQ(folder_err.str(), "starzap: " + ::testing::TempDir() + ": not a regular file\n");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,18 @@
+// A replay shown in the real window: the journal's lines come at their own pace, frames are
+// presented meanwhile, and the game's boxes open and close in the window as they did.
+#pragma once
+
+#include "events/clock.h"
+#include "events/replay.h"
+#include "platform/message_boxes.h"
+#include "platform/presenter.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// The player's keys and clicks are not the game's during a replay: only closing the window
+// (which stops it) and exposures are heard.
+events::ReplayHooks WindowedReplayHooks(Window& window, Presenter& presenter, MessageBoxes& boxes,
+                                        events::WindowSystem& styles, const events::Clock& clock);
+
+}  // namespace platform

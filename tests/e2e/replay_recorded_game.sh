@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# A real game recorded under Xvfb: steered, shot at, mouse mode on and off, played until the
+# game-over box, which Enter closes. The journal replayed headless, and again in the window,
+# ends with the same captions and the same box as the live game reported at its end.
+set -u
+source "$(dirname "$0")/lib.sh"
+
+JOURNAL="$E2E_TMP/game.journal"
+BOX_REGION="312 284 400 200"
+
+box_showing() {
+  local shot="$E2E_TMP/box.png" face title
+  e2e_screenshot "$shot"
+  face=$(e2e_count "$shot" $BOX_REGION 'r == 212 && g == 208 && b == 200')
+  title=$(e2e_count "$shot" $BOX_REGION 'r == 10 && g == 36 && b == 106')
+  [ "$face" -gt 2000 ] && [ "$title" -gt 300 ]
+}
+
+tap() {
+  e2e_keydown "$1"
+  sleep 0.05
+  e2e_keyup "$1"
+  sleep 0.03
+}
+
+e2e_start_x
+mkdir -p "$E2E_TMP/work"
+(cd "$E2E_TMP/work" && exec "$STARZAP_BIN" --record "$JOURNAL") \
+  >"$E2E_TMP/live.out" 2>"$E2E_TMP/game.err" &
+E2E_GAME_PID=$!
+e2e_wait_window
+xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
+sleep 1
+
+# Three steps left put the ship's shot column under the enemy's start place: a hit.
+for i in 1 2 3; do tap Left; done
+tap space
+for i in 1 2 3 4; do tap Right; done
+tap space
+# Mouse mode on, the pointer swept across, mouse mode off (the menu's captions at the left).
+e2e_click 20 270
+for x in 200 400 600 800; do xdotool mousemove "$x" 600; sleep 0.1; done
+e2e_click 20 270
+# Park at the left edge and miss until the score falls below -25 (or the enemy gets through).
+for i in $(seq 30); do tap Left; done
+presses=0
+until box_showing; do
+  [ "$presses" -lt 200 ] || e2e_fail "no game-over box after $presses more shots"
+  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended without its box"
+  for i in 1 2 3 4 5 6 7 8 9 10; do tap space; done
+  presses=$((presses + 10))
+done
+cp "$E2E_TMP/box.png" "$E2E_TMP/live-box.png"
+e2e_key Return
+e2e_wait_exit 10
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "the recording game's exit status was $E2E_STATUS"
+
+live=$(cat "$E2E_TMP/live.out")
+echo "$live" | grep -q '^ended: unloaded after the box "Game Ovar!": Game Over! Your Score is ' ||
+  e2e_fail "the live game did not end in its box: $live"
+echo "$live" | grep -q '^hits [1-9]' || e2e_fail "the aimed shot did not hit: $live"
+grep -q ' answer$' "$JOURNAL" || e2e_fail "the box's answer is not in the journal"
+
+headless=$("$STARZAP_BIN" --replay "$JOURNAL" --headless 2>"$E2E_TMP/headless.err") ||
+  e2e_fail "the headless replay failed: $(cat "$E2E_TMP/headless.err")"
+[ "$headless" = "$live" ] ||
+  e2e_fail "the headless replay ended otherwise: live [$live] replay [$headless]"
+
+(cd "$E2E_TMP/work" && exec "$STARZAP_BIN" --replay "$JOURNAL") \
+  >"$E2E_TMP/window.out" 2>"$E2E_TMP/window.err" &
+E2E_GAME_PID=$!
+e2e_wait_exit 60
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "the replay in the window: status $E2E_STATUS"
+[ "$(cat "$E2E_TMP/window.out")" = "$live" ] ||
+  e2e_fail "the replay in the window ended otherwise: $(cat "$E2E_TMP/window.out")"
+echo "PASS: $(wc -l <"$JOURNAL") journal lines replay to: $(echo "$live" | tr '\n' ';')"
