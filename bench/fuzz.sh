@@ -16,7 +16,7 @@ ninja -C "$build" game_fuzzer
 mkdir -p "$build/corpus" "$build/findings"
 
 status=0
-"$build/fuzz/game_fuzzer" -max_total_time="$seconds" -dict=fuzz/journal.dict -max_len=8192 \
+"$build/fuzz/game_fuzzer" -max_total_time="$seconds" -dict=fuzz/journal.dict -max_len=16384 \
   -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/findings/" \
   "$build/corpus" fuzz/corpus 2>"$build/fuzz.log" || status=$?
 grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/fuzz.log" || true

@@ -34,7 +34,7 @@ bool FakePlatform::IsOpen(int box) const {
   return !boxes[static_cast<std::size_t>(box)].closed_at.has_value();
 }
 
-void FakePlatform::WaitAndPump(Program&, std::optional<std::int64_t> deadline_ms) {
+void FakePlatform::WaitAndPump(Program& program, std::optional<std::int64_t> deadline_ms) {
   // The box opened last is the one the player closes first.
   std::optional<std::int64_t> closing;
   ShownBox* top = nullptr;
@@ -50,6 +50,7 @@ void FakePlatform::WaitAndPump(Program&, std::optional<std::int64_t> deadline_ms
   }
   clock_.Set(std::max(next, clock_.NowMs()));
   if (top && clock_.NowMs() >= *closing) top->closed_at = clock_.NowMs();
+  if (on_wait) on_wait(program);
 }
 
 Harness::Harness(const Handlers& handlers, int width_px, int height_px)

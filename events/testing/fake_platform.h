@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class FakePlatform : public WindowSystem, public SoundCall, public Dialogs, publ
   POINT cursor;
   // How long each message box stays open before the player closes it.
   std::int64_t box_open_ms = 0;
+  // Input the platform hands over each time the program waits, as the event loop does.
+  std::function<void(Program&)> on_wait;
 
   // --- Recorded ---
   std::vector<std::string> sounds;  // sndPlaySoundA names, in order

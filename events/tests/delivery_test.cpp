@@ -126,6 +126,39 @@ TEST_F(Delivery, TimersTickWhileAMessageBoxIsOpenButNotTheOneWaitingInIt) {
   EXPECT_EQ(*harness.platform.boxes[0].closed_at, 450);
 }
 
+// The platform may hand over input while a handler waits in a box (input queued before the box,
+// delivered once it closes): it belongs to the box, and the handler unloads before any other
+// handler may run.
+TEST_F(Delivery, InputHandedOverWhileAHandlerWaitsInABoxNeverReachesTheWindow) {
+  Handlers h;
+  h.Timer11_Timer = [](Program& p) {
+    Note("box");
+    p.MsgBox("Game over", "title");
+    Note("closed");
+    p.Unload();
+  };
+  h.Form_KeyDown = [](Program&, std::int16_t, std::int16_t) { Note("key"); };
+  h.Form_MouseMove = [](Program&, std::int16_t, std::int16_t, float, float) { Note("move"); };
+  h.Form_Resize = [](Program&) { Note("resize"); };
+  h.Label10_Click = [](Program&) { Note("click"); };
+  Harness harness(h);
+  OnlyTimers(harness.form, {&harness.form.Timer11});
+  harness.form.Timer11.SetEnabled(true);
+  harness.platform.box_open_ms = 200;
+  harness.platform.on_wait = [](Program& p) {
+    const float x = p.form.Label10.Left() + 30, y = p.form.Label10.Top() + 30;
+    p.KeyDown(0x20, 0);
+    p.MouseMove(0, 0, 9000, 9000);
+    p.MouseDown(x, y);
+    p.MouseUp(x, y);
+    p.Resize();
+  };
+  harness.Start();
+  harness.RunFor(1000);
+  EXPECT_EQ(trail, (std::vector<std::string>{"resize", "box", "closed"}));
+  EXPECT_TRUE(harness.program.Ended());
+}
+
 TEST_F(Delivery, UnloadInsideANestedHandlerEndsEverythingAndSkipsTheRest) {
   Handlers h;
   h.Label1_Change = [](Program& p) {

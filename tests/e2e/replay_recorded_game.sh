@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A real game recorded under Xvfb: steered, shot at, mouse mode on and off, played until the
-# game-over box, which Enter closes. The journal replayed headless, and again in the window,
+# game-over box is closed. The journal replayed headless, and again in the window,
 # ends with the same captions and the same box as the live game reported at its end.
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -44,14 +44,17 @@ e2e_click 20 270
 # Park at the left edge and miss until the score falls below -25 (or the enemy gets through).
 for i in $(seq 30); do tap Left; done
 presses=0
-until box_showing; do
+# Space closes the box on its release, so a volley may close it too: either way the game ends
+# by its box, which the live report says.
+while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
+  if box_showing; then
+    e2e_key Return
+    break
+  fi
   [ "$presses" -lt 200 ] || e2e_fail "no game-over box after $presses more shots"
-  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended without its box"
   for i in 1 2 3 4 5 6 7 8 9 10; do tap space; done
   presses=$((presses + 10))
 done
-cp "$E2E_TMP/box.png" "$E2E_TMP/live-box.png"
-e2e_key Return
 e2e_wait_exit 10
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the recording game's exit status was $E2E_STATUS"
 
