@@ -87,7 +87,7 @@ void Program::DeliverDueTicks() {
 
 void Program::KeyDown(std::int16_t key_code, std::int16_t shift) {
   Tap(JournalKind::Key, key_code, shift);
-  if (InputGoesToABox()) return;
+  if (HandlerRunning()) return;
   Deliver([&] {
     if (handlers_.Form_KeyDown) handlers_.Form_KeyDown(*this, key_code, shift);
   });
@@ -95,7 +95,7 @@ void Program::KeyDown(std::int16_t key_code, std::int16_t shift) {
 
 void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
   Tap(JournalKind::Move, button, shift, x, y);
-  if (InputGoesToABox()) return;
+  if (HandlerRunning()) return;
   // Only the bare surface, shapes and lines pass moves to the window.
   if (scene::ObjectAt(form, x, y)) return;
   Deliver([&] {
@@ -105,13 +105,13 @@ void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float 
 
 void Program::MouseDown(float x, float y) {
   Tap(JournalKind::Press, 0, 0, x, y);
-  if (InputGoesToABox()) return;
+  if (HandlerRunning()) return;
   pressed_ = scene::ObjectAt(form, x, y);
 }
 
 void Program::MouseUp(float x, float y) {
   Tap(JournalKind::Release, 0, 0, x, y);
-  if (InputGoesToABox()) return;
+  if (HandlerRunning()) return;
   const scene::SceneObject* pressed = std::exchange(pressed_, nullptr);
   if (!pressed || scene::ObjectAt(form, x, y) != pressed) return;
   if (const Handler handler = ClickHandler(pressed)) Deliver([&] { handler(*this); });
@@ -119,7 +119,7 @@ void Program::MouseUp(float x, float y) {
 
 void Program::Resize() {
   Tap(JournalKind::Resize);
-  if (!InputGoesToABox()) DeliverResize();
+  if (!HandlerRunning()) DeliverResize();
 }
 
 void Program::DeliverResize() {
@@ -135,9 +135,7 @@ void Program::Unload() {
 
 void Program::MsgBox(const std::string& prompt, const std::string& title) {
   const int box = dialogs_.Open(prompt, title);
-  ++boxes_waited_on_;
   RunUntil([&] { return !dialogs_.IsOpen(box); });
-  --boxes_waited_on_;
   if (ended_) throw WindowUnloaded{};
 }
 

@@ -71,6 +71,8 @@ class Program {
   bool HandlerRunning() const { return running_ > 0; }
   std::optional<std::int64_t> NextTickDue() const { return timers_.NextDue(); }
   void DeliverDueTicks();
+  // Input handed over while a handler runs (it can only be waiting in a box) is the box's, and
+  // goes nowhere: that handler must end first, and it ends the game. The same holds for Resize.
   void KeyDown(std::int16_t key_code, std::int16_t shift);
   // Pointer events in twips of the window; they go to the object under the pointer.
   void MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
@@ -81,9 +83,6 @@ class Program {
  private:
   void RunUntil(const std::function<bool()>& done);
   void Tap(JournalKind kind, std::int32_t a = 0, std::int32_t b = 0, float x = 0, float y = 0);
-  // Input the platform hands over while a handler waits in a box goes nowhere: that handler
-  // must run to its end first, and it ends the game.
-  bool InputGoesToABox() const { return boxes_waited_on_ > 0; }
   void DeliverResize();
   // Runs one handler at the top of a delivery: a fatal run-time error shows its report and
   // ends the program; an unload unwinds to here.
@@ -100,8 +99,6 @@ class Program {
   std::array<Handler, 24> timer_handlers_;
   const scene::SceneObject* pressed_ = nullptr;
   DeliveryTap* tap_ = nullptr;
-  // Message boxes some handler is waiting on: while there is one, input belongs to the box.
-  int boxes_waited_on_ = 0;
   bool ended_ = false;
   int running_ = 0;  // deliveries under way; ticks under a message box nest
 };
