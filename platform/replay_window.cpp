@@ -35,11 +35,11 @@ events::ReplayHooks WindowedReplayHooks(Window& window, Presenter& presenter, Me
       if (!PumpWindow(window, presenter)) return false;
       const std::int64_t wait = **origin + time_ms - clock.NowMs();
       if (wait <= 0) return true;
-      presenter.Present(clock.NowMs());
+      presenter.Present(clock.NowMs(), false);
       SDL_Delay(static_cast<Uint32>(std::min<std::int64_t>(wait, 5)));
     }
   };
-  hooks.present = [&presenter, &clock] { presenter.Present(clock.NowMs()); };
+  hooks.present = [&presenter, &clock] { presenter.Present(clock.NowMs(), false); };
   hooks.box_opened = [&boxes](const std::string& prompt, const std::string& title) {
     boxes.Open(prompt, title);
   };
