@@ -23,7 +23,9 @@
 #include "platform/desktop_dpi.h"
 #include "platform/event_loop.h"
 #include "platform/fonts.h"
+#include "platform/gamepads.h"
 #include "platform/hang_up.h"
+#include "platform/key_repeat.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
@@ -67,7 +69,6 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
   platform::MessageBoxes boxes(fonts,
                                [&](const scene::PixelRect& area) { presenter.Invalidate(area); });
   presenter.SetBoxes(&boxes);
-  presenter.OnFirstFrame(platform::StampFirstFrame);
   window.OnRedrawAll([&] { presenter.RedrawAll(); });
   boxes.SetWindowSize(width, height);
 
@@ -81,7 +82,13 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
 
   events::SteadyClock clock;
   platform::KeyState keys;
-  platform::EventLoop loop(window, form, presenter, boxes, keys, clock);
+  platform::Gamepads pads(keys);
+  // Looking for gamepads waits until the first frame is up, so it never delays it.
+  presenter.OnFirstFrame([&] {
+    platform::StampFirstFrame();
+    pads.Open(platform::DesktopKeyRepeat(window.Handle()));
+  });
+  platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
   platform::WindowSystem user32(window, keys, form);
   if (journals.replay.is_open()) {
     events::JournalReader reader(journals.replay);

@@ -21,6 +21,33 @@ std::int16_t ButtonMask(Uint32 state) {
 
 }  // namespace
 
+// The pads' input goes the keyboard's way, except that a message box takes none of it:
+// closing the game-over box ends the game, which no button may do by accident.
+class EventLoop::PadInput : public GamepadInput {
+ public:
+  PadInput(EventLoop& loop, events::Program& program) : loop_(loop), program_(program) {}
+
+  void KeyDown(std::int16_t virtual_key, bool repeat) override {
+    if (loop_.boxes_.AnyOpen()) return;
+    loop_.answering_input_ = true;
+    loop_.queue_.KeyDown(virtual_key, ShiftState(SDL_GetModState()), repeat);
+  }
+  // A click in the middle of the pause command, as the pointer would make it.
+  void PauseCommand() override {
+    if (loop_.boxes_.AnyOpen()) return;
+    loop_.answering_input_ = true;
+    const scene::Label& pause = loop_.form_.Label10;
+    const float x = pause.Left() + pause.Width() / 2, y = pause.Top() + pause.Height() / 2;
+    loop_.queue_.MouseDown(x, y);
+    loop_.queue_.MouseUp(x, y);
+  }
+  void BeforeRelease() override { loop_.DeliverPending(program_); }
+
+ private:
+  EventLoop& loop_;
+  events::Program& program_;
+};
+
 void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) {
   std::optional<std::int64_t> wake = deadline_ms;
   if (presenter_.Pending()) {
@@ -29,6 +56,8 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
     const std::int64_t frame = presenter_.NextFrameAt();
     if (!deadline_ms || *deadline_ms > frame + presenter_.FrameMs()) wake = frame;
   }
+  if (const auto repeat = pads_.NextRepeatDue(); repeat && (!wake || *repeat < *wake))
+    wake = repeat;
   std::optional<std::int64_t> timeout_ns;
   if (wake) timeout_ns = clock_.NanosecondsUntil(*wake);
 
@@ -42,6 +71,8 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
   while ((n = SDL_PeepEvents(events, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
     for (int i = 0; i < n; ++i) Translate(events[i], program);
   }
+  PadInput pad_input(*this, program);
+  pads_.RepeatDue(clock_.NowMs(), pad_input);
   DeliverPending(program);
 }
 
@@ -110,8 +141,11 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
         queue_.MouseUp(Twips(event.button.x), Twips(event.button.y));
       }
       break;
-    default:
+    default: {
+      PadInput pad_input(*this, program);
+      pads_.Handle(event, clock_.NowMs(), pad_input);
       break;
+    }
   }
 }
 

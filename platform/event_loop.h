@@ -8,6 +8,7 @@
 #include "events/clock.h"
 #include "events/input_queue.h"
 #include "events/platform.h"
+#include "platform/gamepads.h"
 #include "platform/key_state.h"
 #include "platform/message_boxes.h"
 #include "platform/presenter.h"
@@ -19,12 +20,13 @@ namespace platform {
 class EventLoop : public events::EventLoop {
  public:
   EventLoop(Window& window, scene::Form& form, Presenter& presenter, MessageBoxes& boxes,
-            KeyState& keys, const events::Clock& clock)
+            KeyState& keys, Gamepads& pads, const events::Clock& clock)
       : window_(window),
         form_(form),
         presenter_(presenter),
         boxes_(boxes),
         keys_(keys),
+        pads_(pads),
         clock_(clock) {}
 
   void WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) override;
@@ -32,6 +34,8 @@ class EventLoop : public events::EventLoop {
   void Present() override;
 
  private:
+  class PadInput;
+
   void Translate(const SDL_Event& event, events::Program& program);
   void WindowEvent(const SDL_WindowEvent& event, events::Program& program);
   void SizeChanged(int w, int h);
@@ -43,6 +47,7 @@ class EventLoop : public events::EventLoop {
   Presenter& presenter_;
   MessageBoxes& boxes_;
   KeyState& keys_;
+  Gamepads& pads_;
   const events::Clock& clock_;
   events::InputQueue queue_;
   bool answering_input_ = false;  // input came since the last frame

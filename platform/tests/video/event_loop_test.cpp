@@ -58,8 +58,9 @@ struct Rig {
   Presenter presenter{window, form, pictures, captions};
   MessageBoxes boxes{fonts, [](const scene::PixelRect&) {}};
   KeyState keys;
+  Gamepads pads{keys};
   events::SteadyClock clock;
-  EventLoop loop{window, form, presenter, boxes, keys, clock};
+  EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
   WindowSystem user32{window, keys, form};
   Silence silence;
   std::optional<events::Program> program;
@@ -213,6 +214,51 @@ TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
     }
     EXPECT_EQ(trail, c.resizes);
   }
+}
+
+// A virtual pad: its south button tapped within one batch reads as Space held in its own
+// KeyDown, Start runs the pause command's click, and a box takes no pad input (closing the
+// game-over box would end the game).
+TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndNoneIntoABox) {
+  // The dummy driver's window never has the keyboard focus, without which SDL drops presses.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  events::Handlers h;
+  h.Form_KeyDown = [](events::Program& p, std::int16_t key, std::int16_t) {
+    trail.push_back(std::to_string(key) +
+                    (p.user32.GetAsyncKeyState(events::VK_SPACE) ? " space held" : " space up"));
+  };
+  h.Label10_Click = [](events::Program&) { trail.push_back("Label10_Click"); };
+  Rig r(h);
+  r.pads.Open(kDefaultKeyRepeat);
+  SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0));
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+  r.Pump();
+  auto set = [&](SDL_GameControllerButton button, bool down) {
+    SDL_JoystickSetVirtualButton(pad, button, down ? 1 : 0);
+    SDL_PumpEvents();
+  };
+  set(SDL_CONTROLLER_BUTTON_A, true);
+  set(SDL_CONTROLLER_BUTTON_A, false);
+  r.Pump();
+  set(SDL_CONTROLLER_BUTTON_START, true);
+  set(SDL_CONTROLLER_BUTTON_START, false);
+  r.Pump();
+  EXPECT_EQ(trail, (std::vector<std::string>{"32 space held", "Label10_Click"}));
+
+  const int box = r.boxes.Open("Game Over!", "Game Ovar!");
+  for (const SDL_GameControllerButton button :
+       {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B}) {
+    set(button, true);
+    set(button, false);
+    r.Pump();
+  }
+  EXPECT_TRUE(r.boxes.IsOpen(box));
+  r.boxes.KeyDown(SDLK_RETURN, false);
+  r.Pump();
+  EXPECT_EQ(trail, (std::vector<std::string>{"32 space held", "Label10_Click"}));
+  SDL_JoystickClose(pad);
 }
 
 }  // namespace

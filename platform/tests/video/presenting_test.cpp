@@ -96,8 +96,9 @@ class Presenting : public ::testing::Test {
   Presenter presenter{window, form, pictures, captions};
   MessageBoxes boxes{fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }};
   KeyState keys;
+  Gamepads pads{keys};
   events::VirtualClock clock;
-  EventLoop loop{window, form, presenter, boxes, keys, clock};
+  EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
   WindowSystem user32{window, keys, form};
   Silence silence;
   events::Program program{form, clock, {user32, silence, boxes, loop}, TestHandlers()};
