@@ -7,14 +7,26 @@
 #   e2e_set_dpi 192        # the desktop's Xft.dpi, as xrdb sets it; before the game starts
 #   e2e_start_wm           # optional: openbox on it
 #   e2e_start_game [dir [option...]]  # the game, working in an empty temp dir (or dir)
-#   e2e_wait_window        # until the game's window is mapped
+#   e2e_wait_window        # until the game's window is mapped; sets E2E_WX, E2E_WY
 #   e2e_wait_first_frame   # until the first frame is on screen (STARZAP_FIRST_FRAME_STAMP=1)
+#   e2e_wait_for SECONDS WHAT COMMAND...   # until COMMAND succeeds, or fail after SECONDS
 #   e2e_screenshot shot.png
 #   e2e_pixel shot.png X Y           -> "R G B"
-#   e2e_count shot.png X Y W H expr  -> how many pixels of the region satisfy expr (awk, on r g b)
+#   e2e_count shot.png X Y W H expr  -> how many pixels of the region satisfy expr (on r g b)
+#   e2e_watch_start SECONDS X Y W H expr MIN; ...; e2e_watch_result
+#                                    # catches a flash: the most pixels of a screen region
+#                                    # that satisfied expr at once (stops at MIN)
+#   e2e_caption_mask X Y W H         -> the caption text's pixels in a window region
+#   e2e_await_caption other|same MASK WHAT X Y W H   # until the caption changes / is back
+#   e2e_switch NAME X Y W H          # clicks a menu switch and waits for its caption to change
+#   e2e_no_autorepeat                # one key-down per press, however long the key is down
 #   e2e_key Escape; e2e_keydown space; e2e_keyup space; e2e_click X Y
+#   e2e_click_menu pause             # one of the yellow commands, by the names in E2E_MENU
 #   e2e_close_window                 # WM_DELETE_WINDOW, as a desktop's close button sends
 #   e2e_wait_exit [seconds]          # sets E2E_STATUS: the game's exit status (124: still running)
+#
+# A failing test keeps its screenshots and logs in a folder named in its failure message,
+# under E2E_FAILURE_DIR (ctest sets it to a folder of the build tree).
 
 set -u
 
@@ -22,16 +34,36 @@ set -u
 STARZAP_BIN=$(realpath "$STARZAP_BIN")
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/starzap-e2e.XXXXXX")
+E2E_FAILURE_DIR=${E2E_FAILURE_DIR:-${TMPDIR:-/tmp}/starzap-e2e-failures}
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_GAME_PID=""
 E2E_WINDOW=""
+E2E_WATCH_PID=""
+E2E_WX=0
+E2E_WY=0
 E2E_PYTHON=/usr/bin/python3
 [ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
+E2E_SCREEN="$(dirname "${BASH_SOURCE[0]}")/screen.py"
 export DISPLAY=""
 
+# Where a click hits each menu command, in window pixels.
+declare -A E2E_MENU=(
+  [pause]="20 136" [music]="20 160" [effects]="20 184" [planets]="20 208"
+  [see-through]="20 240" [mouse-mode]="20 276" [minimize]="20 312" [exit]="10 336"
+)
+
+e2e_now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Fails the test, keeping a last screenshot, the ones taken so far and the logs. Also fine
+# inside $(...): $$ is the test's own shell there too, so every piece lands in one folder.
 e2e_fail() {
-  echo "FAIL: $*" >&2
+  local keep
+  keep="$E2E_FAILURE_DIR/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$"
+  mkdir -p "$keep"
+  if [ -n "$DISPLAY" ]; then import -window root "$keep/at-failure.png" 2>/dev/null; fi
+  cp "$E2E_TMP"/*.png "$E2E_TMP"/*.log "$E2E_TMP"/game.* "$keep"/ 2>/dev/null
+  echo "FAIL: $* (screenshots and logs kept in $keep)" >&2
   exit 1
 }
 
@@ -47,23 +79,41 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on a display number it picks itself (so tests running side by side never share
-# one) and waits until it answers. It keeps its root properties (the resources) when clients
-# come and go.
-e2e_start_x() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset \
-    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_XVFB_PID=$!
-  local tries
-  for tries in $(seq 200); do
-    if [ -s "$E2E_TMP/display" ]; then
-      export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+# Runs a command every 50 ms until it succeeds; fails the test once SECONDS of wall-clock time
+# have gone by, so a slow machine waits longer in steps but never past the bound.
+e2e_wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$(($(e2e_now_ms) + seconds * 1000))
+  until "$@"; do
+    [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "waited $seconds s in vain for: $what"
     sleep 0.05
   done
-  e2e_fail "could not start Xvfb: $(cat "$E2E_TMP/xvfb.log")"
+}
+
+e2e_x_answers() {
+  [ -s "$E2E_TMP/display" ] || return 1
+  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  xdpyinfo >/dev/null 2>&1
+}
+
+e2e_x_running() {
+  kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  e2e_x_answers
+}
+
+# Starts Xvfb on a display number it picks itself (so tests running side by side never share
+# one) and waits until it answers. -noreset: otherwise the server resets when its last client
+# leaves, and the probe here is its first client; a game connecting during the reset fails.
+e2e_start_x() {
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  e2e_wait_for 10 "Xvfb to answer" e2e_x_running
+}
+
+e2e_wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Publishes the desktop's resolution as desktops do when the user scales: Xft.dpi in the
@@ -94,12 +144,7 @@ PY
 e2e_start_wm() {
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_WM_PID=$!
-  local tries
-  for tries in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
-  e2e_fail "openbox did not start"
+  e2e_wait_for 10 "openbox to manage the screen" e2e_wm_running
 }
 
 # Starts the game in the background, working in an empty temp dir unless a dir is given, with
@@ -111,31 +156,36 @@ e2e_start_game() {
   E2E_GAME_PID=$!
 }
 
-# Waits until the game's window is mapped (10 s at most) and remembers its id.
+e2e_game_running() {
+  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game exited early: $(e2e_game_stderr)"
+}
+
+e2e_window_mapped() {
+  e2e_game_running
+  E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_GAME_PID" 2>/dev/null | head -n 1)
+  [ -n "$E2E_WINDOW" ]
+}
+
+# Waits until the game's window is mapped and remembers its id and its place on the screen.
 e2e_wait_window() {
-  local tries
-  for tries in $(seq 200); do
-    E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_GAME_PID" 2>/dev/null | head -n 1)
-    [ -n "$E2E_WINDOW" ] && return 0
-    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game exited early: $(cat "$E2E_TMP/game.err")"
-    sleep 0.05
-  done
-  e2e_fail "the game's window never appeared"
+  e2e_wait_for 15 "the game's window" e2e_window_mapped
+  local X=0 Y=0
+  eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(X|Y)=')"
+  E2E_WX=$X E2E_WY=$Y
 }
 
 # The game's standard error so far.
 e2e_game_stderr() { cat "$E2E_TMP/game.err"; }
 
-# Waits (10 s at most) until the game has pushed its first frame to the screen. Needs the game
-# started with STARZAP_FIRST_FRAME_STAMP=1 in its environment.
+e2e_first_frame_drawn() {
+  e2e_game_running
+  grep -q '^first-frame-realtime-ns ' "$E2E_TMP/game.err" 2>/dev/null
+}
+
+# Waits until the game has pushed its first frame to the screen. Needs the game started with
+# STARZAP_FIRST_FRAME_STAMP=1 in its environment.
 e2e_wait_first_frame() {
-  local tries
-  for tries in $(seq 200); do
-    grep -q '^first-frame-realtime-ns ' "$E2E_TMP/game.err" 2>/dev/null && return 0
-    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game exited early: $(e2e_game_stderr)"
-    sleep 0.05
-  done
-  e2e_fail "the game never drew its first frame"
+  e2e_wait_for 15 "the game's first frame" e2e_first_frame_drawn
 }
 
 e2e_screenshot() {
@@ -180,6 +230,56 @@ else:
 ' "$6" "$2" "$3" "$4"
 }
 
+# Reads a screen region (x y w h) straight from the X server over and over, in the background,
+# until at least MIN of its pixels satisfy the condition (as for e2e_count) or SECONDS have gone
+# by. Fast enough to catch what shows for a single 100-ms tick, which a screenshot tool may
+# miss. Returns once it watches; e2e_watch_result then tells what it saw.
+e2e_watch_start() {
+  rm -f "$E2E_TMP/watching"
+  "$E2E_PYTHON" "$E2E_SCREEN" watch "$@" "$E2E_TMP/watching" >"$E2E_TMP/watch.out" &
+  E2E_WATCH_PID=$!
+  e2e_wait_for 10 "the screen watcher to start" test -e "$E2E_TMP/watching"
+}
+
+# Waits for the watcher and prints the most matching pixels it saw at once.
+e2e_watch_result() {
+  wait "$E2E_WATCH_PID"
+  cat "$E2E_TMP/watch.out"
+}
+
+# The caption text in a region of the window (x y w h), once nothing passes behind it, as a
+# string of 0 and 1 (see screen.py).
+e2e_caption_mask() {
+  "$E2E_PYTHON" "$E2E_SCREEN" caption $(($1 + E2E_WX)) $(($2 + E2E_WY)) "$3" "$4"
+}
+
+# Waits until the caption in a region (x y w h) differs clearly from the mask given (other) or
+# shows it again (same); fails after 15 s, saying what.
+e2e_await_caption() {
+  local mode=$1 before=$2 what=$3 diff
+  diff=$("$E2E_PYTHON" "$E2E_SCREEN" await-caption "$mode" "$before" 15 \
+    $(($4 + E2E_WX)) $(($5 + E2E_WY)) "$6" "$7") || e2e_fail "$what ($diff pixels differ)"
+}
+
+# Clicks a menu switch whose caption is in a region (x y w h) and waits until it changes.
+e2e_switch() {
+  local name=$1 before
+  shift
+  before=$(e2e_caption_mask "$@")
+  e2e_click_menu "$name"
+  e2e_await_caption other "$before" "$name: the caption did not change" "$@"
+}
+
+# Turns the X server's key auto-repeat off, so that a press gives exactly one key-down however
+# late a busy machine lets the key go (a repeat starts after 660 ms).
+e2e_no_autorepeat() {
+  "$E2E_PYTHON" -c '
+from Xlib import X, display
+d = display.Display()
+d.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
+d.sync()'
+}
+
 e2e_key() { xdotool key --clearmodifiers "$@"; }
 e2e_keydown() { xdotool keydown "$@"; }
 e2e_keyup() { xdotool keyup "$@"; }
@@ -187,6 +287,14 @@ e2e_keyup() { xdotool keyup "$@"; }
 # Clicks the left button at a point of the screen.
 e2e_click() {
   xdotool mousemove "$1" "$2" click 1
+}
+
+# Clicks a menu command, then moves the pointer off the menu again.
+e2e_click_menu() {
+  local x y
+  read -r x y <<<"${E2E_MENU[$1]}"
+  xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 1 \
+    mousemove $((E2E_WX + 600)) $((E2E_WY + 400))
 }
 
 # Asks the game's window to close as a desktop does: a WM_DELETE_WINDOW message, which needs
@@ -227,18 +335,17 @@ x11.XCloseDisplay(display)
 PY
 }
 
-# Waits for the game to end (default 10 s) and sets E2E_STATUS to its exit status, 124 if it
-# did not end. (Not for $(...): only this shell can wait for the game.)
+# Waits for the game to end (default 10 s of wall-clock time) and sets E2E_STATUS to its exit
+# status, 124 if it did not end. (Not for $(...): only this shell can wait for the game.)
 E2E_STATUS=""
 e2e_wait_exit() {
-  local limit="${1:-10}" waited=0
+  local deadline=$(($(e2e_now_ms) + ${1:-10} * 1000))
   while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
-    if [ "$waited" -ge $((limit * 20)) ]; then
+    if [ "$(e2e_now_ms)" -ge "$deadline" ]; then
       E2E_STATUS=124
       return
     fi
     sleep 0.05
-    waited=$((waited + 1))
   done
   E2E_STATUS=0
   wait "$E2E_GAME_PID" || E2E_STATUS=$?

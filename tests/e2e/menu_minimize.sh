@@ -12,20 +12,29 @@ iconic() {
   xprop -id "$E2E_WINDOW" WM_STATE 2>/dev/null | grep -q 'Iconic' ||
     xprop -id "$E2E_WINDOW" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_HIDDEN'
 }
+not_iconic() { ! iconic; }
 
 # Green ship pixels in a column of the bottom 125 rows, x from $1, 63 wide.
 ship_pixels() {
   e2e_screenshot "$E2E_TMP/shot.png"
   e2e_count "$E2E_TMP/shot.png" "$1" $((768 - 125)) 63 125 "$GREEN"
 }
+ship_at() { [ "$(ship_pixels "$1")" -gt 200 ]; }
+
+# The menu's yellow is on the screen: the window has been drawn.
+menu_drawn() {
+  e2e_screenshot "$E2E_TMP/menu.png"
+  [ "$(e2e_count "$E2E_TMP/menu.png" 0 128 90 213 'r > 200 && g > 200 && b < 80')" -gt 150 ]
+}
 
 e2e_start_x
 e2e_start_wm
-e2e_start_game
+STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
-sleep 1
+e2e_wait_first_frame
+e2e_no_autorepeat
 # The window fills the 1024x768 screen; the ship's left edge starts at the middle, x 512.
-[ "$(ship_pixels 512)" -gt 200 ] || e2e_fail "the ship is not at the bottom middle at start"
+e2e_wait_for 5 "the ship at the bottom middle at start" ship_at 512
 xdotool windowactivate --sync "$E2E_WINDOW"
 for step in 1 2 3 4 5; do
   e2e_keydown Left
@@ -33,26 +42,21 @@ for step in 1 2 3 4 5; do
   e2e_keyup Left
   sleep 0.1
 done
-moved=$(ship_pixels 412)
-[ "$moved" -gt 200 ] || e2e_fail "the ship did not move left by five steps ($moved pixels)"
+# Five steps of 300 twips: 100 pixels.
+e2e_wait_for 5 "the ship to move left by five steps" ship_at 412
 
-xdotool mousemove --window "$E2E_WINDOW" 24 312 click 1  # "Minimize"
-for tries in $(seq 60); do
-  iconic && break
-  sleep 0.05
-done
-iconic || e2e_fail "the window was not minimized: $(xprop -id "$E2E_WINDOW" WM_STATE _NET_WM_STATE)"
+e2e_click_menu minimize
+e2e_wait_for 5 "the window to be minimized" iconic
 echo "minimized: $(xprop -id "$E2E_WINDOW" WM_STATE | tr -s ' \n' ' ')"
 
 xdotool windowactivate --sync "$E2E_WINDOW" 2>/dev/null || xdotool windowmap --sync "$E2E_WINDOW"
-sleep 0.5
-iconic && e2e_fail "the window did not come back"
-[ "$(ship_pixels 512)" -eq 0 ] || e2e_fail "the ship shows though the game is paused"
+e2e_wait_for 5 "the window to come back" not_iconic
+e2e_wait_for 5 "the window to be drawn again" menu_drawn
+[ "$(e2e_count "$E2E_TMP/menu.png" 512 $((768 - 125)) 63 125 "$GREEN")" -eq 0 ] ||
+  e2e_fail "the ship shows though the game is paused"
 
-xdotool mousemove --window "$E2E_WINDOW" 36 136 click 1  # "Resume Game"
-sleep 0.3
-back=$(ship_pixels 512)
-[ "$back" -gt 200 ] || e2e_fail "after the restore the ship is not at the bottom middle ($back)"
+e2e_click_menu pause  # "Resume Game"
+e2e_wait_for 5 "the ship at the bottom middle after the restore" ship_at 512
 [ "$(ship_pixels 412)" -lt 20 ] || e2e_fail "the ship is still where it was moved to"
-echo "ship back at the bottom middle ($back green pixels)"
+echo "ship back at the bottom middle"
 echo "PASS"

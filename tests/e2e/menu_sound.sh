@@ -23,12 +23,16 @@ level_since() {
     awk '/^RMS +amplitude/ { rms = $3 } /^Maximum amplitude/ { peak = $3 } END { print rms, peak }'
 }
 
-# Prints "rms peak" of what is recorded during the next $1 seconds.
+# Prints "rms peak" of the next $1 seconds of sound, counted in recorded sound rather than
+# on the wall clock, so that a busy machine only makes the wait longer.
 listen() {
   local from
   from=$(mark)
-  sleep "$1"
+  e2e_wait_for $((${1%.*} + 15)) "$1 s of sound to be recorded" recorded_since "$from" "$1"
   level_since "$from"
+}
+recorded_since() {  # from, seconds
+  [ "$(mark)" -ge $(($1 + $(awk -v s="$2" -v b="$BYTES_PER_SECOND" 'BEGIN { print int(s * b) }'))) ]
 }
 
 # A press long enough for the game to see the key held when it polls it.
@@ -38,53 +42,55 @@ shoot() {
   e2e_keyup space
 }
 
+rms_above() { awk -v rms="${1% *}" -v limit="$2" 'BEGIN { exit !(rms > limit) }'; }
+peak_above() { awk -v peak="${1#* }" -v limit="$2" 'BEGIN { exit !(peak > limit) }'; }
+
 expect_sound() {  # what, "rms peak"
-  awk -v rms="${2% *}" 'BEGIN { exit !(rms > 0.01) }' || e2e_fail "$1: silent ($2)"
+  rms_above "$2" 0.01 || e2e_fail "$1: silent ($2)"
   echo "$1: rms/peak $2"
 }
 expect_silence() {
-  awk -v peak="${2#* }" 'BEGIN { exit !(peak < 0.001) }' || e2e_fail "$1: not silent ($2)"
+  peak_above "$2" 0.001 && e2e_fail "$1: not silent ($2)"
   echo "$1: rms/peak $2"
 }
 expect_blip() {
-  awk -v peak="${2#* }" 'BEGIN { exit !(peak > 0.05) }' || e2e_fail "$1: no effect heard ($2)"
+  peak_above "$2" 0.05 || e2e_fail "$1: no effect heard ($2)"
   echo "$1: rms/peak $2"
 }
 
-click_label() {  # x y in window pixels
-  xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1
-}
+# Until a short stretch of the recording is silent, or has sound: what the mixer had
+# buffered when a switch was clicked has drained.
+quiet_now() { ! peak_above "$(listen 0.3)" 0.001; }
+loud_now() { rms_above "$(listen 0.3)" 0.01; }
 
 e2e_start_x
-e2e_start_game
+STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
-for tries in $(seq 200); do
-  [ "$(recorded)" -ge $((BYTES_PER_SECOND / 2)) ] && break
-  sleep 0.05
-done
-[ "$(recorded)" -gt 0 ] || e2e_fail "no audio recorded: $(e2e_game_stderr)"
+e2e_wait_first_frame
+e2e_no_autorepeat
+e2e_wait_for 15 "the first half second of sound" recorded_since 0 0.5
 
 expect_sound "music at start" "$(listen 1)"
 
-click_label 36 160  # "Turn Music Off"
-sleep 0.4           # what the mixer had buffered drains
+e2e_switch music 0 152 73 17  # "Turn Music Off"
+e2e_wait_for 10 "the music to stop" quiet_now
 expect_silence "music off" "$(listen 1)"
 
 from=$(mark)
 shoot
-sleep 1  # the shot's effect, and the hit's if it hit, have played out
+e2e_wait_for 15 "the shot to be recorded" recorded_since "$from" 1
 expect_blip "shot with the music off" "$(level_since "$from")"
+e2e_wait_for 10 "the shot's sound to end" quiet_now
 expect_silence "after the shot" "$(listen 0.6)"
 
-click_label 40 184  # "Turn Effects Off"
-sleep 0.2
+e2e_switch effects 0 176 81 17  # "Turn Effects Off"
 from=$(mark)
 shoot
-sleep 0.6
+e2e_wait_for 15 "a second after the shot to be recorded" recorded_since "$from" 1
 expect_silence "shot with the effects off" "$(level_since "$from")"
 
-click_label 36 160  # "Turn Music On"
-sleep 0.4
+e2e_switch music 0 152 73 17  # "Turn Music On"
+e2e_wait_for 10 "the music to come back" loud_now
 expect_sound "music on again" "$(listen 1)"
 
 if e2e_game_stderr | grep -E "no audio device|cannot play"; then

@@ -31,50 +31,53 @@ box_showing() {
   [ "$face" -gt 2000 ] && [ "$title" -gt 300 ]
 }
 
+score_changed() {
+  e2e_screenshot "$E2E_TMP/after.png"
+  convert "$E2E_TMP/after.png" -crop "$SCORE_CROP" +repage "$E2E_TMP/score_after.png"
+  local changed
+  changed=$(compare -metric AE "$E2E_TMP/score_before.png" "$E2E_TMP/score_after.png" null: 2>&1)
+  [ "${changed%%.*}" -gt 0 ] 2>/dev/null
+}
+
 e2e_start_x
-e2e_start_game
+STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
+e2e_wait_first_frame
+e2e_no_autorepeat
 xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
-sleep 1
 
 e2e_screenshot "$E2E_TMP/before.png"
 [ "$(e2e_count "$E2E_TMP/before.png" $BEAM_REGION "$BEAM_COLOURS")" -lt 50 ] ||
   e2e_fail "beam-coloured pixels above the ship before any shot"
-
-# The beam shows for one 100-ms tick; a slow screenshot may miss it, so allow a few tries.
-beam=0
-for attempt in 1 2 3; do
-  e2e_keydown space
-  sleep 0.03
-  e2e_screenshot "$E2E_TMP/shot.png"
-  e2e_keyup space
-  shots=$((shots + 1))
-  beam=$(e2e_count "$E2E_TMP/shot.png" $BEAM_REGION "$BEAM_COLOURS")
-  [ "$beam" -gt 300 ] && break
-  sleep 0.2
-done
-[ "$beam" -gt 300 ] || e2e_fail "no beam above the ship after $shots shots ($beam pixels)"
-
-sleep 0.3
-e2e_screenshot "$E2E_TMP/after.png"
 convert "$E2E_TMP/before.png" -crop "$SCORE_CROP" +repage "$E2E_TMP/score_before.png"
-convert "$E2E_TMP/after.png" -crop "$SCORE_CROP" +repage "$E2E_TMP/score_after.png"
-changed=$(compare -metric AE "$E2E_TMP/score_before.png" "$E2E_TMP/score_after.png" null: 2>&1)
-[ "${changed%%.*}" -gt 0 ] 2>/dev/null || e2e_fail "the score caption did not change"
+
+# The beam shows for one 100-ms tick: a watcher reads the region straight from the server
+# while Space goes down.
+e2e_watch_start 3 $BEAM_REGION "$BEAM_COLOURS" 300
+press_space
+beam=$(e2e_watch_result)
+[ "$beam" -ge 300 ] || e2e_fail "no beam above the ship after a shot (at most $beam pixels)"
+
+e2e_wait_for 5 "the score caption to change" score_changed
 box_showing && e2e_fail "a message box after $shots shots"
 
 # Every shot so far missed: the enemy starts left of the ship's column. The 26th miss takes
 # the score from -25 to -26, which ends the game.
 while [ "$shots" -lt 26 ]; do press_space; done
-sleep 0.5
 # A key-down the game saw with Space already up fires nothing: make up for it, one at a time.
 extra=0
-until box_showing; do
-  [ "$extra" -lt 3 ] || e2e_fail "no game-over box after $shots presses of Space"
+box_or_end() {
   kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended without its box"
-  press_space
-  extra=$((extra + 1))
-  sleep 0.5
+  box_showing
+}
+deadline=$(($(e2e_now_ms) + 2000))
+until box_or_end; do
+  if [ "$(e2e_now_ms)" -ge "$deadline" ]; then
+    [ "$extra" -lt 3 ] || e2e_fail "no game-over box after $shots presses of Space"
+    press_space
+    extra=$((extra + 1))
+    deadline=$(($(e2e_now_ms) + 2000))
+  fi
 done
 
 e2e_key Return

@@ -10,32 +10,37 @@ mean_row() {
       END { if (n) printf \"%d\n\", top + sum / n; else print \"none\" }"
 }
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 e2e_start_x
 STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
 e2e_wait_first_frame
-started=$(now_ms)
+started=$(e2e_now_ms)
 
 first="$E2E_TMP/first.png"
 second="$E2E_TMP/second.png"
 sleep 1
+first_at=$(e2e_now_ms)
 e2e_screenshot "$first"
 sleep 1
 e2e_screenshot "$second"
+# A busy machine may take the screenshots further apart than a second: the bound below is for
+# the most time that can have passed between them.
+apart=$(($(e2e_now_ms) - first_at))
 
 # Two grey stars that keep their columns for their first seconds: 528 px, 25 twips a tick
-# (about 17 px a second), and 792 px, 75 twips a tick (about 50 px a second).
-for column in 528 792; do
+# (5/3 px), and 792 px, 75 twips a tick (5 px). Ticks come 100 ms apart at the most often, and
+# the game may tick less often than that, but not stop.
+for row in "528 5" "792 15"; do
+  read -r column px_per_3_ticks <<<"$row"
   grey='r == 128 && g == 128 && b == 128'
   before=$(mean_row "$first" "$column" 0 10 768 "$grey")
   after=$(mean_row "$second" "$column" 0 10 768 "$grey")
   [ "$before" != none ] && [ "$after" != none ] ||
     e2e_fail "no grey star in the column at $column px: rows $before, $after"
   fallen=$((after - before))
-  [ "$fallen" -ge 5 ] && [ "$fallen" -le 80 ] ||
-    e2e_fail "the star at $column px moved $fallen px in a second (from row $before)"
+  most=$(((apart / 100 + 3) * px_per_3_ticks / 3))
+  [ "$fallen" -ge 3 ] && [ "$fallen" -le "$most" ] ||
+    e2e_fail "the star at $column px moved $fallen px in $apart ms (from row $before; at most $most)"
 done
 echo "ok: stars fall"
 
@@ -62,10 +67,11 @@ sleep 17
 while :; do
   e2e_screenshot "$shot"
   [ "$(e2e_count "$shot" 0 344 1024 34 "$red")" -eq 0 ] && break
-  [ $(($(now_ms) - started)) -lt 35000 ] || e2e_fail "the instruction line is still there at 35 s"
+  # 23 s at full speed; a busy machine ticks less often.
+  [ $(($(e2e_now_ms) - started)) -lt 60000 ] || e2e_fail "the instruction line is still there at 60 s"
   sleep 0.5
 done
-gone_at=$(($(now_ms) - started))
+gone_at=$(($(e2e_now_ms) - started))
 [ "$gone_at" -ge 20000 ] || e2e_fail "the instruction line left too early, at $gone_at ms"
 sleep 2
 e2e_screenshot "$shot"

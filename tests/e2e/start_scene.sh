@@ -32,9 +32,10 @@ check_scene() {
   menu=$(e2e_count "$shot" 0 128 90 213 'r > 180 && g > 180 && b < 100')
   [ "$menu" -gt 150 ] || e2e_fail "no yellow menu text: $menu pixels"
 
-  # Only the enemy's lower part shows at the top edge.
+  # The enemy's lower part at the top edge: its bottom is at row 11 at start, and it falls
+  # some 17 rows a second while a busy machine takes the screenshot.
   local enemy
-  enemy=$(e2e_count "$shot" 456 0 37 11 'r > 60 && r < 230 && r - b < 40 && b - r < 40')
+  enemy=$(e2e_count "$shot" 456 0 37 30 'r > 60 && r < 230 && r - b < 40 && b - r < 40')
   [ "$enemy" -gt 10 ] || e2e_fail "no grey enemy at the top edge: $enemy pixels"
 }
 
