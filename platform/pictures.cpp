@@ -80,6 +80,8 @@ void Pictures::Preload(const scene::Form& form) {
   preloaded_ = std::async(std::launch::async, [folder = folder_, files = std::move(files)] {
     Decoded decoded;
     for (const std::string& file : files) decoded.emplace(file, Load(folder + file));
+    // SDL keeps an error buffer for each thread that set an error; this one ends here.
+    SDL_TLSCleanup();
     return decoded;
   });
 }
