@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs every test on that build. Any report from any instrumented process
+# fails, including a game that a window test ended from outside: the reports go to files,
+# which are checked at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTARZAP_SANITIZE=ON \
+  -DSTARZAP_BUILD_BENCHMARKS=OFF >/dev/null
+ninja -C build-asan
+
+reports=$PWD/build-asan/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+
+status=0
+ctest --test-dir build-asan --output-on-failure || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+  for report in "$reports"/*; do
+    echo "==== sanitizer report $report"
+    cat "$report"
+  done
+  echo "FAIL: sanitizer reports above" >&2
+  exit 1
+fi
+exit "$status"
