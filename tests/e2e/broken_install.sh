@@ -14,7 +14,8 @@ expect_refusal() {  # what, missing-files text
   [ "$status" = 1 ] || e2e_fail "$1: exit status $status, not 1: $(cat "$E2E_TMP/err")"
   grep -qF "starzap: broken install: $2 not found in " "$E2E_TMP/err" ||
     e2e_fail "$1: the missing files are not named: $(cat "$E2E_TMP/err")"
-  grep -qF "looked in $copy/assets/, $copy/../share/starzap/, " "$E2E_TMP/err" ||
+  grep -qF "looked in $copy/assets/, $copy/../share/games/starzap/, $copy/../share/starzap/, " \
+    "$E2E_TMP/err" ||
     e2e_fail "$1: where it looked is not said: $(cat "$E2E_TMP/err")"
   if grep -q "display" "$E2E_TMP/err"; then e2e_fail "$1: it tried to open a window"; fi
   echo "$1: $(cat "$E2E_TMP/err")"

@@ -11,7 +11,8 @@ source "$(dirname "$0")/lib.sh"
 # (its middle at x 538) and stands in the bottom rows; each of its steps is 300 twips, 20 pixels.
 SHIP_CROP="1024x75+0+690"
 SCORE_CROP="42x17+40+0"
-PAUSE_REGION="0 128 90 17"
+# Left of the frame line at x 88, whose flickering colours are sometimes yellow too.
+PAUSE_REGION="0 128 80 17"
 YELLOW='r > 200 && g > 200 && b < 80'
 
 acks=0
@@ -103,8 +104,11 @@ pad press start
 pad release start
 sleep 0.3
 e2e_screenshot "$E2E_TMP/resumed.png"
-[ "$(e2e_count "$E2E_TMP/resumed.png" $PAUSE_REGION "$YELLOW")" -eq "$running" ] ||
-  e2e_fail "a second Start did not resume"
+# "Pause Game" again: its count, give or take edge pixels blended over a star passing behind.
+resumed=$(e2e_count "$E2E_TMP/resumed.png" $PAUSE_REGION "$YELLOW")
+[ "$resumed" -lt "$paused" ] && [ $((resumed - running)) -le 3 ] &&
+  [ $((running - resumed)) -le 3 ] ||
+  e2e_fail "a second Start did not resume ($running, $paused, then $resumed yellow pixels)"
 
 # Fire held, then the pad pulled out: keys pressed afterwards find Space up, so the score
 # stays as it is.

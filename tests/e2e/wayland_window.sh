@@ -58,8 +58,9 @@ DISPLAY= SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$SOCKET" STARZAP_FIRST_FRAME_S
 e2e_wait_first_frame
 # The window fills the output; the ship's left edge starts at the middle, x 512.
 wait_ship_at 512
-menu=$(e2e_count "$E2E_TMP/shot.png" 0 128 90 213 'r > 200 && g > 200 && b < 80')
-[ "$menu" -gt 100 ] || e2e_fail "no yellow menu at the left ($menu pixels)"
+# Yellow text, thin and anti-aliased: few of its pixels are pure yellow, some 900 yellowish.
+menu=$(e2e_count "$E2E_TMP/shot.png" 0 128 90 213 'r > 150 && g > 150 && b < 100')
+[ "$menu" -gt 300 ] || e2e_fail "no yellow menu at the left ($menu pixels)"
 echo "ok: first frame on Wayland, ship at the bottom middle, menu at the left"
 
 # Keys reach weston through its X window, and weston gives them to the focused game.
