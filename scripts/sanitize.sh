@@ -18,7 +18,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 status=0
-ctest --test-dir build-asan --output-on-failure -j2 || status=$?
+ctest --test-dir build-asan --output-on-failure -j2 -E '^e2e_wayland_window$' || status=$?
+# On Wayland, libraries that SDL and EGL load at run time (the compositor's client side, the
+# software GL) leak one-time allocations; they are unloaded by exit, so a suppression cannot
+# name them. That test runs without leak checks; memory errors are still caught there.
+ASAN_OPTIONS=${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0} \
+  ctest --test-dir build-asan --output-on-failure -R '^e2e_wayland_window$' || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   for report in "$reports"/*; do
     echo "==== sanitizer report $report"
