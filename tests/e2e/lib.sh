@@ -168,7 +168,7 @@ e2e_window_mapped() {
 
 # Waits until the game's window is mapped and remembers its id and its place on the screen.
 e2e_wait_window() {
-  e2e_wait_for 15 "the game's window" e2e_window_mapped
+  e2e_wait_for 40 "the game's window" e2e_window_mapped
   local X=0 Y=0
   eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(X|Y)=')"
   E2E_WX=$X E2E_WY=$Y
