@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Soak: runs the optimized game under Xvfb and openbox for MINUTES (default 30) while
 # bench/soak_player.py plays it at a steady pace, with music and effects mixed (SDL's disk
-# driver, into /dev/null). Every 30 s it samples the game's resident memory, open files and
-# CPU; at the end it clicks Exit and prints the growth per 10 minutes after the first minute.
+# driver, into /dev/null). After the player's warm-up (every command once), every 30 s it
+# samples the game's resident memory, open files and CPU; at the end it clicks Exit and prints
+# the growth per 10 minutes after the first minute.
 # Fails on memory growth beyond 64 KB per 10 minutes, any growth in open files, or a game that
 # ends before it is told to. Usage: bench/soak.sh [MINUTES]; STARZAP_BIN picks another binary.
 set -u
@@ -38,10 +39,18 @@ STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
 e2e_wait_first_frame
 xdotool windowactivate --sync "$E2E_WINDOW" 2>/dev/null
-started=$(e2e_now_ms)
 
 "$E2E_PYTHON" bench/soak_player.py "$E2E_WINDOW" $((minutes * 60)) "$log" &
 player=$!
+# The clock starts once every command has run once: one-time loads are not growth.
+warmed_up() {
+  grep -q 'warmed up' "$log" 2>/dev/null && return 0
+  kill -0 "$player" 2>/dev/null || e2e_fail "the player stopped warming up: $(tail -n 1 "$log")"
+  e2e_game_running
+  return 1
+}
+e2e_wait_for 180 "the player's warm-up" warmed_up
+started=$(e2e_now_ms)
 next=0
 ended=""
 while kill -0 "$player" 2>/dev/null; do

@@ -10,6 +10,9 @@ score is known exactly and held near 50 (the misses make up for the hits). The r
 cycle the game is paused (so the enemy stays put) while the other commands take turns: arrows,
 music, effects, planets, see-through, mouse mode with the pointer sweeping, minimize and
 restore. The planets are off while the player looks for the enemy: the moon is grey too.
+Before the SECONDS start, one round and every command once warm the game up, so that what it
+loads only the first time (the nebula, painted again at the first restore) is in memory before
+the soak measures; the line "warmed up" in LOG marks the end.
 A line a cycle goes to LOG, and one for each surprise, starting "trouble:".
 """
 
@@ -236,6 +239,14 @@ class Player:
         if name != "planets":  # the planets go off again before the next look
             self.click(name)
 
+    def warm_up(self):
+        self.play()
+        if not self.paused:
+            self.click("pause")
+        for name in COMMANDS:
+            self.command(name)
+        self.note("warmed up")
+
     def cycle(self, number):
         start = time.monotonic()
         self.play()
@@ -253,6 +264,7 @@ def main():
     window, seconds, log_path = int(sys.argv[1]), float(sys.argv[2]), sys.argv[3]
     with open(log_path, "a", encoding="utf-8") as log:
         player = Player(window, log)
+        player.warm_up()
         end = time.monotonic() + seconds
         number = 0
         while time.monotonic() < end:
