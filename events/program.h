@@ -91,7 +91,6 @@ class Program {
   void End();
   Handler ClickHandler(const scene::SceneObject* object) const;
 
-  const Clock& clock_;
   Dialogs& dialogs_;
   EventLoop& loop_;
   Handlers handlers_;

@@ -146,7 +146,7 @@ void Timer::SetEnabled(bool enabled) {
 void MediaPlayer::SetFileName(const std::string& file_name) {
   file_name_ = file_name;
   // Both players are stored to start playing as soon as they are given a file.
-  if (engine_) engine_->Open(file_name_, play_count_, /*auto_start=*/true);
+  if (engine_) engine_->Open(file_name_, play_count_);
 }
 
 void MediaPlayer::Play() {

@@ -49,8 +49,8 @@ class WindowControl {
 class MediaEngine {
  public:
   virtual ~MediaEngine() = default;
-  // Opens the file and, with auto_start, plays it play_count times in a row.
-  virtual void Open(const std::string& file, int play_count, bool auto_start) = 0;
+  // Opens the file and plays it play_count times in a row.
+  virtual void Open(const std::string& file, int play_count) = 0;
   virtual void Play() = 0;
   virtual void Stop() = 0;
   virtual void SetPaused(bool paused) = 0;

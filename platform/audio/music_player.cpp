@@ -16,11 +16,11 @@ void MusicPlayer::Update(Change change) {
   if (loaded_) Apply();
 }
 
-void MusicPlayer::Open(const std::string& file, int play_count, bool auto_start) {
+void MusicPlayer::Open(const std::string& file, int play_count) {
   const auto lock = device_.Lock();
   loaded_.reset();
   play_count_ = play_count;
-  start_pending_ = auto_start;
+  start_pending_ = true;
   halt_pending_ = false;
   const int opened = ++opened_;
   if (!file.empty()) device_.Post(this, [this, file, opened] { Load(file, opened); });

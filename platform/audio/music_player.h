@@ -22,7 +22,7 @@ class MusicPlayer : public scene::MediaEngine {
   MusicPlayer(AudioDevice& device, const SoundFiles& files) : device_(device), files_(files) {}
   ~MusicPlayer() override;
 
-  void Open(const std::string& file, int play_count, bool auto_start) override;
+  void Open(const std::string& file, int play_count) override;
   // Starts the music from its beginning unless it is playing already. Asked while paused, it
   // starts when the pause ends.
   void Play() override;

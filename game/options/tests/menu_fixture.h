@@ -18,8 +18,8 @@ class RecordingEngine : public scene::MediaEngine {
   std::vector<std::string> calls;
   bool failing = false;
 
-  void Open(const std::string& file, int play_count, bool auto_start) override {
-    Record("Open " + file + " " + std::to_string(play_count) + (auto_start ? " auto" : ""));
+  void Open(const std::string& file, int play_count) override {
+    Record("Open " + file + " " + std::to_string(play_count));
   }
   void Play() override { Record("Play"); }
   void Stop() override { Record("Stop"); }

@@ -15,7 +15,7 @@ std::vector<std::string> Since(const std::vector<std::string>& calls, std::size_
 
 TEST(StartUp, StartsTheMusicAndNamesTheEffectsBeforeTheFirstTick) {
   Game game;
-  EXPECT_EQ(game.music.calls, (std::vector<std::string>{"Open gm.zunt 9999 auto"}));
+  EXPECT_EQ(game.music.calls, (std::vector<std::string>{"Open gm.zunt 9999"}));
   EXPECT_EQ(game.h.form.MediaPlayer2.FileName(), "gm.zunt");
   EXPECT_EQ(game.h.program.vars.HitSoundFile, "bm.zunt");
   EXPECT_EQ(game.h.program.vars.ShotSoundFile, "zp.zunt");
@@ -28,7 +28,7 @@ TEST(StartUp, AFailingMusicPlayerStillLeavesTheEffectNamesSet) {
   events::testing::Harness h(GameHandlers());
   h.form.MediaPlayer2.SetEngine(&music);
   h.Start();
-  EXPECT_EQ(music.calls, (std::vector<std::string>{"Open gm.zunt 9999 auto"}));
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"Open gm.zunt 9999"}));
   EXPECT_EQ(h.program.vars.HitSoundFile, "bm.zunt");
   EXPECT_EQ(h.program.vars.ShotSoundFile, "zp.zunt");
   EXPECT_FALSE(h.program.Ended());

@@ -106,7 +106,7 @@ TEST_F(AudioTest, BadFilesPlayNothingAndAreReportedOnceByName) {
       warnings_.str("");
       for (int twice = 0; twice < 2; ++twice) {
         if (as_music) {
-          music.Open(File(c.name), 9999, true);
+          music.Open(File(c.name), 9999);
         } else {
           effects.sndPlaySoundA(File(c.name), events::SND_ASYNC);
         }
@@ -134,7 +134,7 @@ TEST_F(AudioTest, ALongSoundIsMusicButNoEffect) {
   MusicPlayer music(device, files);
 
   effects.Prepare(File("200s.zunt"));
-  music.Open(File("200s.zunt"), 1, true);
+  music.Open(File("200s.zunt"), 1);
   device.WaitUntilIdle();
   effects.sndPlaySoundA(File("200s.zunt"), events::SND_ASYNC);
 
@@ -184,7 +184,7 @@ TEST_F(AudioTest, MusicFollowsPlayStopAndThePauseFlag) {
   const SoundFiles files("");
   MusicPlayer music(device, files);
   // Asked for at once, most likely before the device is open: applied when it opens.
-  music.Open(File("long.zunt"), 9999, true);
+  music.Open(File("long.zunt"), 9999);
   ASSERT_TRUE(device.WaitUntilSettled());
   device.WaitUntilIdle();
   EXPECT_EQ(Mix_PlayingMusic(), 1);
@@ -207,7 +207,7 @@ TEST_F(AudioTest, APlayerWithoutAFileLeavesTheMusicAlone) {
   const SoundFiles files("");
   MusicPlayer music(device, files);
   MusicPlayer silent(device, files);
-  music.Open(File("long.zunt"), 9999, true);
+  music.Open(File("long.zunt"), 9999);
   device.WaitUntilIdle();
 
   silent.SetPaused(true);
@@ -226,16 +226,14 @@ TEST_F(AudioTest, CallsBeforeTheMusicIsReadAreAppliedWhenItIs) {
   // A named pipe with no writer: a plain open of it would wait for good.
   ASSERT_EQ(::mkfifo((dir_ / "pipe.zunt").c_str(), 0600), 0);
   music.SetPaused(true);
-  music.Open(File("pipe.zunt"), 9999, true);
-  music.Open(File("long.zunt"), 9999, true);
+  music.Open(File("pipe.zunt"), 9999);
+  music.Open(File("long.zunt"), 9999);
   device.WaitUntilIdle();
   EXPECT_EQ(Mix_PlayingMusic(), 0);  // held back by the pause
   music.SetPaused(false);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
 
   music.Stop();
-  music.Open(File("long.zunt"), 9999, false);
-  device.WaitUntilIdle();
   EXPECT_EQ(Mix_PlayingMusic(), 0);
   music.Play();
   EXPECT_EQ(Mix_PlayingMusic(), 1);
@@ -249,7 +247,7 @@ TEST_F(AudioTest, WithNoDeviceEverythingIsSilentAndSaidOnce) {
   EffectPlayer effects(device, files);
 
   EXPECT_FALSE(device.WaitUntilSettled());
-  music.Open(File("long.zunt"), 9999, true);
+  music.Open(File("long.zunt"), 9999);
   music.SetPaused(true);
   music.Stop();
   music.Play();
