@@ -62,7 +62,7 @@ void Harness::Start() {
   program.Start();
 }
 
-void Harness::RunFor(std::int64_t ms) {
+void RunFor(Program& program, VirtualClock& clock, std::int64_t ms) {
   const std::int64_t end = clock.NowMs() + ms;
   while (!program.Ended()) {
     const std::optional<std::int64_t> due = program.NextTickDue();

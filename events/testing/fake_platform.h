@@ -63,6 +63,9 @@ class FakePlatform : public WindowSystem, public SoundCall, public Dialogs, publ
   VirtualClock& clock_;
 };
 
+// Delivers every tick due up to now + ms, advancing the virtual clock tick by tick.
+void RunFor(Program& program, VirtualClock& clock, std::int64_t ms);
+
 // A whole program on the fake platform: the scene, the clock and the handlers under test.
 class Harness {
  public:
@@ -70,8 +73,7 @@ class Harness {
 
   // Runs start-up: Form_Load, the window shown, Resize, timers armed at time 0.
   void Start();
-  // Delivers every tick due up to now + ms, advancing the virtual clock tick by tick.
-  void RunFor(std::int64_t ms);
+  void RunFor(std::int64_t ms) { testing::RunFor(program, clock, ms); }
 
   scene::Form form;
   VirtualClock clock;

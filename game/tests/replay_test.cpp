@@ -20,18 +20,7 @@ namespace game {
 namespace {
 
 using events::JournalKind;
-
-// Delivers every tick due in the next ms, as the event loop would.
-void RunFor(events::Program& program, events::VirtualClock& clock, std::int64_t ms) {
-  const std::int64_t end = clock.NowMs() + ms;
-  while (!program.Ended()) {
-    const std::optional<std::int64_t> due = program.NextTickDue();
-    if (!due || *due > end) break;
-    clock.Set(std::max(*due, clock.NowMs()));
-    program.DeliverDueTicks();
-  }
-  clock.Set(std::max(end, clock.NowMs()));
-}
+using events::testing::RunFor;
 
 // A game on the fake platform, every delivery going through the recorder: arrows and shots,
 // mouse mode switched on by a click and steered by the pointer, a minimize, then the enemy
