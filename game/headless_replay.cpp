@@ -14,19 +14,23 @@
 
 namespace game {
 
-int ReplayHeadless(const std::string& path, std::ostream& out, std::ostream& err) {
-  std::ifstream in;
-  if (const std::string fault = events::OpenCheckedJournal(path, in); !fault.empty()) {
-    err << "starzap: " << path << ": " << fault << "\n";
-    return 2;
-  }
+std::string PlayJournal(std::istream& in) {
   events::JournalReader reader(in);
   scene::Form form;
   events::VirtualClock clock;
   events::Replay replay(reader, form, clock);
   events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
   replay.Play(program);
-  out << RunReport(form, replay.Ending());
+  return RunReport(form, replay.Ending());
+}
+
+int ReplayHeadless(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::ifstream in;
+  if (const std::string fault = events::OpenCheckedJournal(path, in); !fault.empty()) {
+    err << "starzap: " << path << ": " << fault << "\n";
+    return 2;
+  }
+  out << PlayJournal(in);
   return 0;
 }
 

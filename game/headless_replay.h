@@ -2,10 +2,14 @@
 // fast as the machine allows.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 
 namespace game {
+
+// Plays a journal that has passed the check; returns the run's report.
+std::string PlayJournal(std::istream& in);
 
 // Checks the whole file first: a damaged one gets one line on err and exit status 2, and
 // nothing runs. Otherwise plays it and writes the run's report to out; status 0.

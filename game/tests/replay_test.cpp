@@ -101,14 +101,7 @@ TEST(Replay, AReplayedGameEndsAsItsRecordingAndRecordsTheSameJournal) {
 
 TEST(Replay, AJournalThatStopsEarlySaysSo) {
   std::istringstream in("starzap-journal 1\n0 size 1024 768\n0 start\n100 ticks\n");
-  events::JournalReader reader(in);
-  scene::Form form;
-  events::VirtualClock clock;
-  events::Replay replay(reader, form, clock);
-  events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
-  replay.Play(program);
-  EXPECT_TRUE(program.Ended());
-  EXPECT_EQ(RunReport(form, replay.Ending()),
+  EXPECT_EQ(PlayJournal(in),
             "score 0\nrank n00b\nhits 0\nmisses 0\ntotal 0\n"
             "ended: the journal ended with the game still running\n");
 }
