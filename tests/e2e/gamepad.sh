@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib.sh"
 # Screen regions in pixels (the window fills the 1024x768 screen). The ship starts at Left 512
 # (its middle at x 538) and stands in the bottom rows; each of its steps is 300 twips, 20 pixels.
 SHIP_CROP="1024x75+0+690"
-SCORE_CROP="42x17+40+0"
+SCORE_REGION="40 0 42 17"
 # Left of the frame line at x 88, whose flickering colours are sometimes yellow too.
 PAUSE_REGION="0 128 80 17"
 YELLOW='r > 200 && g > 200 && b < 80'
@@ -41,8 +41,8 @@ print(sorted(xs)[len(xs) // 2] if len(xs) > 200 else "none")
 ' 1024
 }
 
-score_crop() { convert "$1" -crop "$SCORE_CROP" +repage "$2"; }
-same_score() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+score() { e2e_score_mask "$1" $SCORE_REGION; }
+score_diff() { e2e_mask_diff "$(score "$1")" "$(score "$2")"; }
 
 [ -n "$STARZAP_BIN" ] || e2e_fail "STARZAP_VIRTUAL_PAD_BIN is not set"
 mkfifo "$E2E_TMP/pad"
@@ -68,9 +68,7 @@ sleep 0.05
 pad release a
 sleep 0.3
 e2e_screenshot "$E2E_TMP/after.png"
-score_crop "$E2E_TMP/before.png" "$E2E_TMP/score_before.png"
-score_crop "$E2E_TMP/after.png" "$E2E_TMP/score_after.png"
-same_score "$E2E_TMP/score_before.png" "$E2E_TMP/score_after.png" &&
+[ "$(score_diff "$E2E_TMP/before.png" "$E2E_TMP/after.png")" -ge 6 ] ||
   e2e_fail "the score caption did not change after the south button"
 
 # About a second of d-pad left: one step at the press, then one per repeat of the keyboard's
@@ -123,9 +121,7 @@ for key in Up Down Up; do
 done
 sleep 0.3
 e2e_screenshot "$E2E_TMP/keys.png"
-score_crop "$E2E_TMP/unplugged.png" "$E2E_TMP/score_unplugged.png"
-score_crop "$E2E_TMP/keys.png" "$E2E_TMP/score_keys.png"
-same_score "$E2E_TMP/score_unplugged.png" "$E2E_TMP/score_keys.png" ||
+[ "$(score_diff "$E2E_TMP/unplugged.png" "$E2E_TMP/keys.png")" = 0 ] ||
   e2e_fail "fire stayed held after the pad was pulled out"
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended: $(e2e_game_stderr)"
 echo "PASS: pad fires; d-pad held $held ms moved the ship $steps steps ($expected expected); pauses; lets go when unplugged"

@@ -230,6 +230,31 @@ else:
 ' "$6" "$2" "$3" "$4"
 }
 
+# The score caption's green text in a region (x y w h) of a screenshot, as a string of 0 and 1:
+# 1 where the green covers most of the pixel, over black or a star passing behind alike.
+e2e_score_mask() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- | "$E2E_PYTHON" -c '
+import sys
+d = sys.stdin.buffer.read()
+print("".join("1" if d[i + 1] > 150 and d[i] < 100 and d[i + 2] < 100 else "0"
+              for i in range(0, len(d) - 2, 3)))'
+}
+
+# How many pixels two masks differ in. A new score differs in many; the same score in none.
+e2e_mask_diff() {
+  "$E2E_PYTHON" -c 'import sys; a, b = sys.argv[1:3]
+print(sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b)))' "$1" "$2"
+}
+
+# Whether the game-over box shows in a region (x y w h): its grey face and blue title bar.
+e2e_box_showing() {
+  local shot="$E2E_TMP/box.png" face title
+  e2e_screenshot "$shot"
+  face=$(e2e_count "$shot" "$@" 'r == 212 && g == 208 && b == 200')
+  title=$(e2e_count "$shot" "$@" 'r == 10 && g == 36 && b == 106')
+  [ "$face" -gt 2000 ] && [ "$title" -gt 300 ]
+}
+
 # Reads a screen region (x y w h) straight from the X server over and over, in the background,
 # until at least MIN of its pixels satisfy the condition (as for e2e_count) or SECONDS have gone
 # by. Fast enough to catch what shows for a single 100-ms tick, which a screenshot tool may

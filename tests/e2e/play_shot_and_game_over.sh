@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 # 512, so its shot column is x 538 and the beam spans about x 532 to 544.
 BEAM_REGION="528 100 20 500"
 BEAM_COLOURS='r > 230 && g > 170 && b < 200'
-SCORE_CROP="42x17+40+0"
+SCORE_REGION="40 0 42 17"
 BOX_REGION="312 284 400 200"
 
 shots=0
@@ -23,20 +23,10 @@ press_space() {
   shots=$((shots + 1))
 }
 
-box_showing() {
-  local shot="$E2E_TMP/box.png" face title
-  e2e_screenshot "$shot"
-  face=$(e2e_count "$shot" $BOX_REGION 'r == 212 && g == 208 && b == 200')
-  title=$(e2e_count "$shot" $BOX_REGION 'r == 10 && g == 36 && b == 106')
-  [ "$face" -gt 2000 ] && [ "$title" -gt 300 ]
-}
-
 score_changed() {
   e2e_screenshot "$E2E_TMP/after.png"
-  convert "$E2E_TMP/after.png" -crop "$SCORE_CROP" +repage "$E2E_TMP/score_after.png"
-  local changed
-  changed=$(compare -metric AE "$E2E_TMP/score_before.png" "$E2E_TMP/score_after.png" null: 2>&1)
-  [ "${changed%%.*}" -gt 0 ] 2>/dev/null
+  [ "$(e2e_mask_diff "$score_before" "$(e2e_score_mask "$E2E_TMP/after.png" $SCORE_REGION)")" \
+    -ge 6 ]
 }
 
 e2e_start_x
@@ -49,7 +39,7 @@ xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 e2e_screenshot "$E2E_TMP/before.png"
 [ "$(e2e_count "$E2E_TMP/before.png" $BEAM_REGION "$BEAM_COLOURS")" -lt 50 ] ||
   e2e_fail "beam-coloured pixels above the ship before any shot"
-convert "$E2E_TMP/before.png" -crop "$SCORE_CROP" +repage "$E2E_TMP/score_before.png"
+score_before=$(e2e_score_mask "$E2E_TMP/before.png" $SCORE_REGION)
 
 # The beam shows for one 100-ms tick: a watcher reads the region straight from the server
 # while Space goes down.
@@ -59,7 +49,7 @@ beam=$(e2e_watch_result)
 [ "$beam" -ge 300 ] || e2e_fail "no beam above the ship after a shot (at most $beam pixels)"
 
 e2e_wait_for 5 "the score caption to change" score_changed
-box_showing && e2e_fail "a message box after $shots shots"
+e2e_box_showing $BOX_REGION && e2e_fail "a message box after $shots shots"
 
 # Every shot so far missed: the enemy starts left of the ship's column. The 26th miss takes
 # the score from -25 to -26, which ends the game.
@@ -68,7 +58,7 @@ while [ "$shots" -lt 26 ]; do press_space; done
 extra=0
 box_or_end() {
   kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended without its box"
-  box_showing
+  e2e_box_showing $BOX_REGION
 }
 deadline=$(($(e2e_now_ms) + 2000))
 until box_or_end; do

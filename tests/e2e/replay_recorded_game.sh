@@ -8,14 +8,6 @@ source "$(dirname "$0")/lib.sh"
 JOURNAL="$E2E_TMP/game.journal"
 BOX_REGION="312 284 400 200"
 
-box_showing() {
-  local shot="$E2E_TMP/box.png" face title
-  e2e_screenshot "$shot"
-  face=$(e2e_count "$shot" $BOX_REGION 'r == 212 && g == 208 && b == 200')
-  title=$(e2e_count "$shot" $BOX_REGION 'r == 10 && g == 36 && b == 106')
-  [ "$face" -gt 2000 ] && [ "$title" -gt 300 ]
-}
-
 tap() {
   e2e_keydown "$1"
   sleep 0.05
@@ -47,7 +39,7 @@ presses=0
 # Space closes the box on its release, so a volley may close it too: either way the game ends
 # by its box, which the live report says.
 while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
-  if box_showing; then
+  if e2e_box_showing $BOX_REGION; then
     e2e_key Return
     break
   fi
