@@ -3,7 +3,9 @@
 // game finds the pad through SDL as it finds a real one. Commands, one a line:
 //   plug | unplug | press NAME | release NAME | axis NAME VALUE
 // with SDL's game-controller names (a, start, dpleft, leftx, righttrigger). Each command done
-// is acknowledged on standard error as "virtual-pad: COMMAND @ MS", MS on SDL's millisecond clock.
+// is acknowledged on standard error as "virtual-pad: COMMAND @ MS", MS on SDL's millisecond clock,
+// once the game's event pump has seen it: SDL polls a virtual pad, so a press released before
+// the next pump would be lost, where real hardware queues it.
 #include <SDL.h>
 
 #include <chrono>
@@ -20,6 +22,14 @@ void Detach(SDL_Joystick* pad) {
   SDL_JoystickClose(pad);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+  }
+}
+
+// Waits until the game's pump has taken the pad's new state, or 2 s at most.
+template <typename Seen>
+void AwaitPump(Seen seen) {
+  for (int waited_ms = 0; !seen() && waited_ms < 2000; ++waited_ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
@@ -42,12 +52,15 @@ void Play(const std::string& pipe) {
       Detach(pad);
       pad = nullptr;
     } else if ((command == "press" || command == "release") && commands >> name) {
-      SDL_JoystickSetVirtualButton(pad, SDL_GameControllerGetButtonFromString(name.c_str()),
-                                   command == "press");
+      const int button = SDL_GameControllerGetButtonFromString(name.c_str());
+      const Uint8 pressed = command == "press";
+      SDL_JoystickSetVirtualButton(pad, button, pressed);
+      AwaitPump([&] { return SDL_JoystickGetButton(pad, button) == pressed; });
       command += " " + name;
     } else if (int value = 0; command == "axis" && commands >> name >> value) {
-      SDL_JoystickSetVirtualAxis(pad, SDL_GameControllerGetAxisFromString(name.c_str()),
-                                 static_cast<Sint16>(value));
+      const int axis = SDL_GameControllerGetAxisFromString(name.c_str());
+      SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(value));
+      AwaitPump([&] { return SDL_JoystickGetAxis(pad, axis) == value; });
       command += " " + name;
     } else {
       std::fprintf(stderr, "virtual-pad: cannot %s\n", command.c_str());
