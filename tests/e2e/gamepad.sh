@@ -41,7 +41,7 @@ print(sorted(xs)[len(xs) // 2] if len(xs) > 200 else "none")
 ' 1024
 }
 
-score() { e2e_score_mask "$1" $SCORE_REGION; }
+score() { e2e_green_text_mask "$1" 255 $SCORE_REGION; }
 score_diff() { e2e_mask_diff "$(score "$1")" "$(score "$2")"; }
 
 [ -n "$STARZAP_BIN" ] || e2e_fail "STARZAP_VIRTUAL_PAD_BIN is not set"

@@ -230,17 +230,18 @@ else:
 ' "$6" "$2" "$3" "$4"
 }
 
-# The score caption's green text in a region (x y w h) of a screenshot, as a string of 0 and 1:
-# 1 where the green covers most of the pixel, over black or a star passing behind alike.
-e2e_score_mask() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- | "$E2E_PYTHON" -c '
+# The text of a green caption (its colour's green LEVEL) in a region (x y w h) of a screenshot,
+# as a string of 0 and 1: 1 where the text covers most of the pixel. Green minus red and green
+# minus blue are the text's share alone, over black, a star or any grey passing behind.
+e2e_green_text_mask() {
+  convert "$1" -crop "${5}x${6}+${3}+${4}" +repage -depth 8 rgb:- | "$E2E_PYTHON" -c '
 import sys
-d = sys.stdin.buffer.read()
-print("".join("1" if d[i + 1] > 150 and d[i] < 100 and d[i + 2] < 100 else "0"
-              for i in range(0, len(d) - 2, 3)))'
+d, least = sys.stdin.buffer.read(), 0.6 * int(sys.argv[1])
+print("".join("1" if d[i + 1] - d[i] > least and d[i + 1] - d[i + 2] > least else "0"
+              for i in range(0, len(d) - 2, 3)))' "$2"
 }
 
-# How many pixels two masks differ in. A new score differs in many; the same score in none.
+# How many pixels two masks differ in: a new text differs in many, the same one in none.
 e2e_mask_diff() {
   "$E2E_PYTHON" -c 'import sys; a, b = sys.argv[1:3]
 print(sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b)))' "$1" "$2"

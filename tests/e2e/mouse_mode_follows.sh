@@ -6,30 +6,29 @@ export SDL_AUDIODRIVER=dummy
 
 # The ship's metallic green, as in the other ship tests.
 GREEN='g > 120 && g > r + 40 && g > b + 40 && r + b > 0'
-# The readout (left 0, top 352, 89x17): dark green text; the instruction line passes over it
-# in red for its first seconds.
+# The readout (left 0, top 352, 89x17): dark green text, RGB(0, 64, 0); the instruction line
+# passes over it in red for its first seconds.
 READOUT_AREA="0 352 89 17"
-READOUT='g > 20 && r < 20 && b < 20'
 SHOT="$E2E_TMP/shot.png"
 
 # Green ship pixels in the bottom 125 rows, 63 wide from x $1, in the last screenshot.
 ship_pixels() { e2e_count "$SHOT" "$1" $((768 - 125)) 63 125 "$GREEN"; }
 ship_at() { [ "$(ship_pixels "$1")" -gt 200 ]; }
 
-# The readout's text pixels as one line of coordinates: equal lines, equal texts.
-readout_mask() {
-  local x y w h
-  read -r x y w h <<<"$READOUT_AREA"
-  convert "$SHOT" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | tail -n +2 |
-    sed -E 's/^([0-9]+),([0-9]+): \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3 \4 \5/' |
-    awk "{ r = \$3; g = \$4; b = \$5; if ($READOUT) printf \"%s,%s \", \$1, \$2 }"
-}
+# The readout's text in the last screenshot (see e2e_green_text_mask).
+readout_mask() { e2e_green_text_mask "$SHOT" 64 $READOUT_AREA; }
 readout_clear() {
   # shellcheck disable=SC2086
   [ "$(e2e_count "$SHOT" $READOUT_AREA 'r > 200 && g < 60')" -eq 0 ]
 }
-readout_is() { local now; now=$(readout_mask) && [ -n "$now" ] && [ "$now" = "$1" ]; }
-readout_not() { local now; now=$(readout_mask) && [ -n "$now" ] && [ "$now" != "$1" ]; }
+# Whether the readout shows the text of a mask, give or take a pixel rounded either way.
+readout_is() { [ "$(e2e_mask_diff "$(readout_mask)" "$1")" -le 1 ]; }
+# Whether the readout shows some text, clearly another than a mask's.
+readout_not() {
+  local now
+  now=$(readout_mask)
+  [[ "$now" == *1* ]] && [ "$(e2e_mask_diff "$now" "$1")" -ge 6 ]
+}
 
 # Takes screenshots until a condition holds, for $1 seconds at most.
 wait_for() {

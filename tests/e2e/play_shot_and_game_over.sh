@@ -25,7 +25,7 @@ press_space() {
 
 score_changed() {
   e2e_screenshot "$E2E_TMP/after.png"
-  [ "$(e2e_mask_diff "$score_before" "$(e2e_score_mask "$E2E_TMP/after.png" $SCORE_REGION)")" \
+  [ "$(e2e_mask_diff "$score_before" "$(e2e_green_text_mask "$E2E_TMP/after.png" 255 $SCORE_REGION)")" \
     -ge 6 ]
 }
 
@@ -39,7 +39,7 @@ xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 e2e_screenshot "$E2E_TMP/before.png"
 [ "$(e2e_count "$E2E_TMP/before.png" $BEAM_REGION "$BEAM_COLOURS")" -lt 50 ] ||
   e2e_fail "beam-coloured pixels above the ship before any shot"
-score_before=$(e2e_score_mask "$E2E_TMP/before.png" $SCORE_REGION)
+score_before=$(e2e_green_text_mask "$E2E_TMP/before.png" 255 $SCORE_REGION)
 
 # The beam shows for one 100-ms tick: a watcher reads the region straight from the server
 # while Space goes down.
