@@ -48,7 +48,7 @@ E2E_SCREEN="$(dirname "${BASH_SOURCE[0]}")/screen.py"
 export DISPLAY=""
 # No session bus, as on a machine with no desktop session, and one that refuses at once: with no
 # address at all D-Bus forks a helper from the game's start-up to launch a bus, and in the
-# sanitized build that child deadlocked once in about 150 starts, leaving the game waiting.
+# sanitized build that child deadlocked once in some 350 starts, leaving the game waiting.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
 
 # Where a click hits each menu command, in window pixels.
