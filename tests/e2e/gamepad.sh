@@ -66,10 +66,11 @@ start_x=$(ship_x "$E2E_TMP/before.png")
 pad press a
 sleep 0.05
 pad release a
-sleep 0.3
-e2e_screenshot "$E2E_TMP/after.png"
-[ "$(score_diff "$E2E_TMP/before.png" "$E2E_TMP/after.png")" -ge 6 ] ||
-  e2e_fail "the score caption did not change after the south button"
+score_changed() {
+  e2e_screenshot "$E2E_TMP/after.png"
+  [ "$(score_diff "$E2E_TMP/before.png" "$E2E_TMP/after.png")" -ge 6 ]
+}
+e2e_wait_for 5 "the score caption to change after the south button" score_changed
 
 # About a second of d-pad left: one step at the press, then one per repeat of the keyboard's
 # default pace (the first 660 ms after the press, then every 40 ms) for as long as the pad
@@ -93,20 +94,23 @@ e2e_screenshot "$E2E_TMP/running.png"
 running=$(e2e_count "$E2E_TMP/running.png" $PAUSE_REGION "$YELLOW")
 pad press start
 pad release start
-sleep 0.3
-e2e_screenshot "$E2E_TMP/paused.png"
-paused=$(e2e_count "$E2E_TMP/paused.png" $PAUSE_REGION "$YELLOW")
-[ "$paused" -gt "$running" ] || e2e_fail "Start did not pause ($running, then $paused yellow pixels)"
+shows_paused() {
+  e2e_screenshot "$E2E_TMP/paused.png"
+  paused=$(e2e_count "$E2E_TMP/paused.png" $PAUSE_REGION "$YELLOW")
+  [ "$paused" -gt "$running" ]
+}
+e2e_wait_for 5 "Start to pause (the caption's $running yellow pixels to grow)" shows_paused
 [ "$(ship_x "$E2E_TMP/paused.png")" = none ] || e2e_fail "the ship still shows while paused"
 pad press start
 pad release start
-sleep 0.3
-e2e_screenshot "$E2E_TMP/resumed.png"
 # "Pause Game" again: its count, give or take edge pixels blended over a star passing behind.
-resumed=$(e2e_count "$E2E_TMP/resumed.png" $PAUSE_REGION "$YELLOW")
-[ "$resumed" -lt "$paused" ] && [ $((resumed - running)) -le 3 ] &&
-  [ $((running - resumed)) -le 3 ] ||
-  e2e_fail "a second Start did not resume ($running, $paused, then $resumed yellow pixels)"
+shows_resumed() {
+  e2e_screenshot "$E2E_TMP/resumed.png"
+  resumed=$(e2e_count "$E2E_TMP/resumed.png" $PAUSE_REGION "$YELLOW")
+  [ "$resumed" -lt "$paused" ] && [ $((resumed - running)) -le 3 ] &&
+    [ $((running - resumed)) -le 3 ]
+}
+e2e_wait_for 5 "a second Start to resume ($running, then $paused yellow pixels)" shows_resumed
 
 # Fire held, then the pad pulled out: keys pressed afterwards find Space up, so the score
 # stays as it is.
