@@ -2,7 +2,9 @@
 // nothing when its event comes.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace events {
 
@@ -12,44 +14,68 @@ using Handler = void (*)(Program&);
 using KeyHandler = void (*)(Program&, std::int16_t key_code, std::int16_t shift);
 using MouseHandler = void (*)(Program&, std::int16_t button, std::int16_t shift, float x, float y);
 
+// Every handler without arguments, one line each: it makes the slot in Handlers and the row in
+// kPlainHandlers. The name is object_event, and the program binds the handler to that object's
+// event by it. Timers that fall due together tick in this order.
+#define EVENTS_PLAIN_HANDLERS(X) \
+  X(Form_Load)                   \
+  X(Form_Resize)                 \
+  X(Label1_Change)               \
+  X(Label3_Click)                \
+  X(Label4_Click)                \
+  X(Label8_Click)                \
+  X(Label9_Click)                \
+  X(Label10_Click)               \
+  X(Label12_Click)               \
+  X(Label21_Click)               \
+  X(Label22_Click)               \
+  X(Timer1_Timer)                \
+  X(Timer2_Timer)                \
+  X(Timer3_Timer)                \
+  X(Timer4_Timer)                \
+  X(Timer5_Timer)                \
+  X(Timer6_Timer)                \
+  X(Timer7_Timer)                \
+  X(Timer8_Timer)                \
+  X(Timer9_Timer)                \
+  X(Timer10_Timer)               \
+  X(Timer11_Timer)               \
+  X(Timer12_Timer)               \
+  X(Timer13_Timer)               \
+  X(Timer14_Timer)               \
+  X(Timer15_Timer)               \
+  X(Timer16_Timer)               \
+  X(Timer17_Timer)               \
+  X(Timer18_Timer)               \
+  X(Timer19_Timer)               \
+  X(Timer20_Timer)               \
+  X(Timer21_Timer)               \
+  X(Timer22_Timer)               \
+  X(Timer23_Timer)               \
+  X(Timer24_Timer)
+
 struct Handlers {
-  Handler Form_Load = nullptr;
-  Handler Form_Resize = nullptr;
   KeyHandler Form_KeyDown = nullptr;
   MouseHandler Form_MouseMove = nullptr;
-  Handler Label1_Change = nullptr;
-  Handler Label3_Click = nullptr;
-  Handler Label4_Click = nullptr;
-  Handler Label8_Click = nullptr;
-  Handler Label9_Click = nullptr;
-  Handler Label10_Click = nullptr;
-  Handler Label12_Click = nullptr;
-  Handler Label21_Click = nullptr;
-  Handler Label22_Click = nullptr;
-  Handler Timer1_Timer = nullptr;
-  Handler Timer2_Timer = nullptr;
-  Handler Timer3_Timer = nullptr;
-  Handler Timer4_Timer = nullptr;
-  Handler Timer5_Timer = nullptr;
-  Handler Timer6_Timer = nullptr;
-  Handler Timer7_Timer = nullptr;
-  Handler Timer8_Timer = nullptr;
-  Handler Timer9_Timer = nullptr;
-  Handler Timer10_Timer = nullptr;
-  Handler Timer11_Timer = nullptr;
-  Handler Timer12_Timer = nullptr;
-  Handler Timer13_Timer = nullptr;
-  Handler Timer14_Timer = nullptr;
-  Handler Timer15_Timer = nullptr;
-  Handler Timer16_Timer = nullptr;
-  Handler Timer17_Timer = nullptr;
-  Handler Timer18_Timer = nullptr;
-  Handler Timer19_Timer = nullptr;
-  Handler Timer20_Timer = nullptr;
-  Handler Timer21_Timer = nullptr;
-  Handler Timer22_Timer = nullptr;
-  Handler Timer23_Timer = nullptr;
-  Handler Timer24_Timer = nullptr;
+#define EVENTS_SLOT(name) Handler name = nullptr;
+  EVENTS_PLAIN_HANDLERS(EVENTS_SLOT)
+#undef EVENTS_SLOT
 };
+
+// A handler's name and its slot in Handlers.
+struct HandlerSlot {
+  std::string_view name;
+  Handler Handlers::*slot;
+
+  // The two halves of the name: "Timer5" and "Timer" for Timer5_Timer.
+  std::string_view Object() const { return name.substr(0, name.find('_')); }
+  std::string_view Event() const { return name.substr(name.find('_') + 1); }
+};
+
+inline constexpr auto kPlainHandlers = std::to_array<HandlerSlot>({
+#define EVENTS_ROW(name) {#name, &Handlers::name},
+    EVENTS_PLAIN_HANDLERS(EVENTS_ROW)
+#undef EVENTS_ROW
+});
 
 }  // namespace events

@@ -2,20 +2,13 @@
 // handlers (or under a message box), fatal errors reported once.
 #include "events/program.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "scene/errors.h"
 #include "scene/hit_test.h"
 
 namespace events {
-namespace {
-
-std::vector<scene::Timer*> AllTimers(scene::Form& form) {
-  const auto timers = form.Timers();
-  return {timers.begin(), timers.end()};
-}
-
-}  // namespace
 
 Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
                  const Handlers& handlers)
@@ -25,22 +18,36 @@ Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
       dialogs_(platform.dialogs),
       loop_(platform.loop),
       handlers_(handlers),
-      timers_(clock, AllTimers(form)),
-      timer_handlers_{handlers.Timer1_Timer,  handlers.Timer2_Timer,  handlers.Timer3_Timer,
-                      handlers.Timer4_Timer,  handlers.Timer5_Timer,  handlers.Timer6_Timer,
-                      handlers.Timer7_Timer,  handlers.Timer8_Timer,  handlers.Timer9_Timer,
-                      handlers.Timer10_Timer, handlers.Timer11_Timer, handlers.Timer12_Timer,
-                      handlers.Timer13_Timer, handlers.Timer14_Timer, handlers.Timer15_Timer,
-                      handlers.Timer16_Timer, handlers.Timer17_Timer, handlers.Timer18_Timer,
-                      handlers.Timer19_Timer, handlers.Timer20_Timer, handlers.Timer21_Timer,
-                      handlers.Timer22_Timer, handlers.Timer23_Timer, handlers.Timer24_Timer} {
-  // Writing the score raises its Change inside the write; minimizing raises Resize inside it.
-  form.Label1.SetChangeHandler([this] {
-    if (handlers_.Label1_Change) handlers_.Label1_Change(*this);
-  });
+      timers_(clock) {
+  Bind();
+  // Minimizing raises Resize inside the write.
   form.SetResizeHandler([this] {
     if (handlers_.Form_Resize) handlers_.Form_Resize(*this);
   });
+}
+
+void Program::Bind() {
+  for (const HandlerSlot& row : kPlainHandlers) {
+    const Handler handler = handlers_.*row.slot;
+    // Load and Resize come from start-up and the window, which call their slots.
+    if (row.Object() == "Form" && (row.Event() == "Load" || row.Event() == "Resize")) continue;
+    scene::SceneObject* object = form.Find(row.Object());
+    auto* timer = dynamic_cast<scene::Timer*>(object);
+    auto* label = dynamic_cast<scene::Label*>(object);
+    if (timer && row.Event() == "Timer") {
+      timers_.Add(*timer);
+      timer_handlers_.push_back(handler);
+    } else if (label && row.Event() == "Click") {
+      clicks_.emplace_back(label, handler);
+    } else if (label && row.Event() == "Change") {
+      // Writing the caption raises its Change inside the write.
+      label->SetChangeHandler([this, handler] {
+        if (handler) handler(*this);
+      });
+    } else {
+      throw std::logic_error("no event for the handler " + std::string(row.name));
+    }
+  }
 }
 
 void Program::Start() {
@@ -168,17 +175,7 @@ void Program::End() {
 }
 
 Handler Program::ClickHandler(const scene::SceneObject* object) const {
-  const std::array<std::pair<const scene::SceneObject*, Handler>, 8> bindings{{
-      {&form.Label3, handlers_.Label3_Click},
-      {&form.Label4, handlers_.Label4_Click},
-      {&form.Label8, handlers_.Label8_Click},
-      {&form.Label9, handlers_.Label9_Click},
-      {&form.Label10, handlers_.Label10_Click},
-      {&form.Label12, handlers_.Label12_Click},
-      {&form.Label21, handlers_.Label21_Click},
-      {&form.Label22, handlers_.Label22_Click},
-  }};
-  for (const auto& [bound, handler] : bindings) {
+  for (const auto& [bound, handler] : clicks_) {
     if (bound == object) return handler;
   }
   return nullptr;

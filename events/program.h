@@ -3,11 +3,12 @@
 // one handler at a time.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "events/clock.h"
 #include "events/handlers.h"
@@ -89,13 +90,17 @@ class Program {
   void Deliver(const std::function<void()>& call);
   void ReportFatal(const scene::RuntimeError& error);
   void End();
+  // Ties each handler to the event of the object its name gives; a name that fits no object
+  // is a fault of the build, found at once.
+  void Bind();
   Handler ClickHandler(const scene::SceneObject* object) const;
 
   Dialogs& dialogs_;
   EventLoop& loop_;
   Handlers handlers_;
-  TimerService timers_;  // Timer1 to Timer24, in number order
-  std::array<Handler, 24> timer_handlers_;
+  TimerService timers_;
+  std::vector<Handler> timer_handlers_;  // in the timer service's order
+  std::vector<std::pair<const scene::SceneObject*, Handler>> clicks_;
   const scene::SceneObject* pressed_ = nullptr;
   DeliveryTap* tap_ = nullptr;
   bool ended_ = false;

@@ -5,12 +5,9 @@
 
 namespace events {
 
-TimerService::TimerService(const Clock& clock, const std::vector<scene::Timer*>& timers)
-    : clock_(clock) {
-  for (scene::Timer* timer : timers) {
-    slots_.push_back({timer, std::nullopt});
-    timer->SetListener(this);
-  }
+void TimerService::Add(scene::Timer& timer) {
+  slots_.push_back({&timer, std::nullopt});
+  timer.SetListener(this);
 }
 
 std::int64_t TimerService::Period(const scene::Timer& timer) const {

@@ -21,7 +21,11 @@ constexpr std::int64_t kSameWakeUpMs = 1;
 
 class TimerService : public scene::TimerListener {
  public:
-  TimerService(const Clock& clock, const std::vector<scene::Timer*>& timers);
+  explicit TimerService(const Clock& clock) : clock_(clock) {}
+
+  // Takes a timer into the service, after those added before it: due together, they tick in
+  // that order.
+  void Add(scene::Timer& timer);
 
   // Arms every enabled timer one Interval from now.
   void Start();

@@ -1,7 +1,6 @@
 // Arbitrary journals played through the whole game, with what must always hold checked at every
 // handler and between every two lines. A failed check aborts, and the input that did it is a
 // journal that --replay FILE --headless plays again.
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,55 +15,13 @@
 #include "events/program.h"
 #include "events/replay.h"
 #include "game/game.h"
+#include "game/score/rank.h"
 #include "scene/form.h"
 
 namespace {
 
-using events::Handler;
 using events::Handlers;
-
-struct Plain {
-  Handler Handlers::*member;
-  const char* name;
-};
-
-// clang-format off
-constexpr std::array<Plain, 35> kPlain{{
-    {&Handlers::Form_Load, "Form_Load"}, {&Handlers::Form_Resize, "Form_Resize"},
-    {&Handlers::Label1_Change, "Label1_Change"}, {&Handlers::Label3_Click, "Label3_Click"},
-    {&Handlers::Label4_Click, "Label4_Click"}, {&Handlers::Label8_Click, "Label8_Click"},
-    {&Handlers::Label9_Click, "Label9_Click"}, {&Handlers::Label10_Click, "Label10_Click"},
-    {&Handlers::Label12_Click, "Label12_Click"}, {&Handlers::Label21_Click, "Label21_Click"},
-    {&Handlers::Label22_Click, "Label22_Click"},
-    {&Handlers::Timer1_Timer, "Timer1_Timer"}, {&Handlers::Timer2_Timer, "Timer2_Timer"},
-    {&Handlers::Timer3_Timer, "Timer3_Timer"}, {&Handlers::Timer4_Timer, "Timer4_Timer"},
-    {&Handlers::Timer5_Timer, "Timer5_Timer"}, {&Handlers::Timer6_Timer, "Timer6_Timer"},
-    {&Handlers::Timer7_Timer, "Timer7_Timer"}, {&Handlers::Timer8_Timer, "Timer8_Timer"},
-    {&Handlers::Timer9_Timer, "Timer9_Timer"}, {&Handlers::Timer10_Timer, "Timer10_Timer"},
-    {&Handlers::Timer11_Timer, "Timer11_Timer"}, {&Handlers::Timer12_Timer, "Timer12_Timer"},
-    {&Handlers::Timer13_Timer, "Timer13_Timer"}, {&Handlers::Timer14_Timer, "Timer14_Timer"},
-    {&Handlers::Timer15_Timer, "Timer15_Timer"}, {&Handlers::Timer16_Timer, "Timer16_Timer"},
-    {&Handlers::Timer17_Timer, "Timer17_Timer"}, {&Handlers::Timer18_Timer, "Timer18_Timer"},
-    {&Handlers::Timer19_Timer, "Timer19_Timer"}, {&Handlers::Timer20_Timer, "Timer20_Timer"},
-    {&Handlers::Timer21_Timer, "Timer21_Timer"}, {&Handlers::Timer22_Timer, "Timer22_Timer"},
-    {&Handlers::Timer23_Timer, "Timer23_Timer"}, {&Handlers::Timer24_Timer, "Timer24_Timer"},
-}};
-// clang-format on
-constexpr std::size_t kFirstTimer = 11;
-
-const std::array<const char*, 11> kRanks{
-    "n00b",
-    "Newbie",
-    "Rookie",
-    "Not so Newbie anymore...",
-    "Sub Pro",
-    "Pro! your the man!",
-    "1337!!11~ Your Unbeatable!",
-    "OMFG j00r teh 1337 K0rV1Nx!",
-    "dood u play this WAY too much!",
-    "DOOD THIS IS MAD! TAKE A SCREENSHOT!",
-    "pff, get lost n00b...",
-};
+using events::kPlainHandlers;
 
 // The run under test; handlers are plain functions, so they reach it through here.
 struct Run {
@@ -73,6 +30,7 @@ struct Run {
   std::vector<const char*> stack;  // the handlers running, outermost first
   int boxes_open = 0;
   const char* unloaded_in = nullptr;  // the innermost handler an unload passed through
+  std::string start_rank;
 };
 Run run;
 
@@ -90,24 +48,24 @@ std::string Stack() {
 // The nestings the event rules make: the score's Change inside its write (only the firing
 // handler writes it), the pause command inside Minimize, whose minimize raises Resize, and
 // ticks while a box is open.
-bool MayNest(const char* inner, std::size_t index) {
+bool MayNest(const char* inner) {
   const std::string outer = run.stack.back();
   const std::string name = inner;
   if (name == "Label1_Change") return outer == "Form_KeyDown";
   if (name == "Label10_Click" || name == "Form_Resize") return outer == "Label12_Click";
-  return index >= kFirstTimer && run.boxes_open > 0;
+  return name.ends_with("_Timer") && run.boxes_open > 0;
 }
 
-void Enter(const char* name, std::size_t index) {
-  if (!run.stack.empty() && !MayNest(name, index)) {
+void Enter(const char* name) {
+  if (!run.stack.empty() && !MayNest(name)) {
     Fault(std::string(name) + " ran inside " + Stack());
   }
   run.stack.push_back(name);
 }
 
 template <typename Call>
-void Guarded(const char* name, std::size_t index, Call call) {
-  Enter(name, index);
+void Guarded(const char* name, Call call) {
+  Enter(name);
   try {
     call();
   } catch (const events::WindowUnloaded&) {
@@ -123,22 +81,24 @@ void Guarded(const char* name, std::size_t index, Call call) {
 
 template <std::size_t I>
 void WrappedPlain(events::Program& program) {
-  Guarded(kPlain[I].name, I, [&] { (run.game.*kPlain[I].member)(program); });
+  Guarded(kPlainHandlers[I].name.data(), [&] { (run.game.*kPlainHandlers[I].slot)(program); });
 }
 
 void WrappedKeyDown(events::Program& program, std::int16_t key, std::int16_t shift) {
-  Guarded("Form_KeyDown", 0, [&] { run.game.Form_KeyDown(program, key, shift); });
+  Guarded("Form_KeyDown", [&] { run.game.Form_KeyDown(program, key, shift); });
 }
 
 void WrappedMouseMove(events::Program& program, std::int16_t button, std::int16_t shift, float x,
                       float y) {
-  Guarded("Form_MouseMove", 0, [&] { run.game.Form_MouseMove(program, button, shift, x, y); });
+  Guarded("Form_MouseMove", [&] { run.game.Form_MouseMove(program, button, shift, x, y); });
 }
 
 template <std::size_t... I>
 Handlers Watched(std::index_sequence<I...>) {
   Handlers watched;
-  ((watched.*kPlain[I].member = run.game.*kPlain[I].member ? &WrappedPlain<I> : nullptr), ...);
+  ((watched.*kPlainHandlers[I].slot =
+        run.game.*kPlainHandlers[I].slot ? &WrappedPlain<I> : nullptr),
+   ...);
   if (run.game.Form_KeyDown) watched.Form_KeyDown = &WrappedKeyDown;
   if (run.game.Form_MouseMove) watched.Form_MouseMove = &WrappedMouseMove;
   return watched;
@@ -170,9 +130,10 @@ void CheckCaptions() {
           std::to_string(total));
   }
   if (score != 10 * hits - misses) Fault("score " + std::to_string(score) + " off its shots");
-  bool known = false;
-  for (const char* rank : kRanks) {
-    if (form.Label5.Caption() == rank) known = true;
+  const std::string& rank = form.Label5.Caption();
+  bool known = rank == run.start_rank || rank == game::kLosingRank;
+  for (const game::RankRow& row : game::kLadder) {
+    if (rank == row.rank) known = true;
   }
   if (!known) Fault("rank '" + form.Label5.Caption() + "'");
 }
@@ -192,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run = Run{};
   run.game = game::GameHandlers();
   run.form = &form;
+  run.start_rank = form.Label5.Caption();
   events::ReplayHooks hooks;
   bool fatal = false;
   hooks.before_entry = [](std::int64_t) {
@@ -206,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   hooks.box_answered = [] { --run.boxes_open; };
   events::Replay replay(reader, form, clock, hooks);
   events::Program program(form, clock, {replay, replay, replay, replay},
-                          Watched(std::make_index_sequence<kPlain.size()>()));
+                          Watched(std::make_index_sequence<kPlainHandlers.size()>()));
   replay.Play(program);
   CheckCaptions();
   if (run.unloaded_in && replay.Ending().Text().rfind("unloaded", 0) == 0) {

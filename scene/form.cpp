@@ -25,10 +25,19 @@ void Form::PaintPicture(const Picture& picture, float x, float y) {
   if (painter_) painter_->PaintPicture(picture, x, y);
 }
 
-std::array<Timer*, 24> Form::Timers() {
-  return {&Timer1,  &Timer2,  &Timer3,  &Timer4,  &Timer5,  &Timer6,  &Timer7,  &Timer8,
-          &Timer9,  &Timer10, &Timer11, &Timer12, &Timer13, &Timer14, &Timer15, &Timer16,
-          &Timer17, &Timer18, &Timer19, &Timer20, &Timer21, &Timer22, &Timer23, &Timer24};
+std::vector<Timer*> Form::Timers() const {
+  std::vector<Timer*> timers;
+  for (SceneObject* object : layout_) {
+    if (auto* timer = dynamic_cast<Timer*>(object)) timers.push_back(timer);
+  }
+  return timers;
+}
+
+SceneObject* Form::Find(std::string_view name) const {
+  for (SceneObject* object : layout_) {
+    if (name == object->Name()) return object;
+  }
+  return nullptr;
 }
 
 void Form::RecordDamage(const Area& area) {

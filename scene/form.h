@@ -1,8 +1,8 @@
 // The window Form1 and its 74 objects, declared in layout order: the first lies on top.
 #pragma once
 
-#include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "scene/objects.h"
@@ -10,9 +10,12 @@
 
 namespace scene {
 
-constexpr int kObjectCount = 74;
-
 class Form {
+  // Every object joins this list as it is constructed, so it must come before them: the order
+  // of the declarations below is the drawing order, written nowhere else.
+  std::vector<SceneObject*> layout_;
+  friend class SceneObject;
+
  public:
   Form();
   Form(const Form&) = delete;
@@ -36,8 +39,11 @@ class Form {
   void PaintPicture(const Picture& picture, float x, float y);
 
   // The objects in layout order, timers and players included.
-  const std::array<SceneObject*, kObjectCount>& LayoutOrder() const { return layout_; }
-  std::array<Timer*, 24> Timers();
+  const std::vector<SceneObject*>& LayoutOrder() const { return layout_; }
+  // The timers, in layout order.
+  std::vector<Timer*> Timers() const;
+  // The object of that name, or none.
+  SceneObject* Find(std::string_view name) const;
 
   // Areas touched by property writes since the last TakeDamage.
   void RecordDamage(const Area& area);
@@ -80,7 +86,6 @@ class Form {
   float twips_per_pixel_ = kStandardTwipsPerPixel;
   int window_state_ = 2;
   bool visible_ = false;
-  std::array<SceneObject*, kObjectCount> layout_;
   std::vector<Area> damage_;
   const TextMeasurer* measurer_ = nullptr;
   Painter* painter_ = nullptr;

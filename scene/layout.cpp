@@ -128,17 +128,6 @@ Form::Form()
       Shape3(*this, "Shape3", kLightGrey, 5640, 4320, kStar, kStar),
       Shape4(*this, "Shape4", RGB(224, 224, 224), 9240, 960, kStar, kStar),
       Shape2(*this, "Shape2", kGrey, 11880, 1440, kStar, kStar),
-      Image4(*this, "Image4", GasGiant(), 9120, 7200, 420, 420, true),
-      layout_{&Timer24, &Timer23,      &Timer22, &Timer21, &Timer20, &Timer19,      &Timer18,
-              &Timer17, &Timer16,      &Timer15, &Timer14, &Timer13, &Timer12,      &Timer11,
-              &Timer10, &Timer9,       &Timer8,  &Timer7,  &Timer6,  &Timer5,       &Timer4,
-              &Timer3,  &Timer2,       &Timer1,  &Label23, &Label22, &Label21,      &Image7,
-              &Label20, &Line10,       &Line7,   &Line9,   &Line6,   &Label19,      &Label18,
-              &Label17, &Label16,      &Label15, &Label14, &Label13, &Label12,      &Label10,
-              &Label9,  &Label8,       &Label5,  &Label4,  &Label3,  &MediaPlayer2, &Label2,
-              &Label1,  &MediaPlayer1, &Line3,   &Line8,   &Image1,  &Image2,       &Label11,
-              &Image6,  &Image5,       &Image3,  &Label7,  &Label6,  &Line5,        &Line4,
-              &Line2,   &Shape9,       &Shape8,  &Shape7,  &Shape6,  &Shape5,       &Line1,
-              &Shape3,  &Shape4,       &Shape2,  &Image4} {}
+      Image4(*this, "Image4", GasGiant(), 9120, 7200, 420, 420, true) {}
 
 }  // namespace scene

@@ -18,6 +18,10 @@ bool Assign(T& field, const T& value) {
 
 }  // namespace
 
+SceneObject::SceneObject(Form& form, const char* name) : form_(form), name_(name) {
+  form.layout_.push_back(this);
+}
+
 void Drawable::SetVisible(bool visible) {
   if (visible_ == visible) return;
   const Area extent = Extent();

@@ -15,7 +15,8 @@ class Canvas;
 
 class SceneObject {
  public:
-  SceneObject(Form& form, const char* name) : form_(form), name_(name) {}
+  // Joins the form's drawing order, behind every object constructed before it.
+  SceneObject(Form& form, const char* name);
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   virtual ~SceneObject() = default;

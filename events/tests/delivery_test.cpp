@@ -2,11 +2,14 @@
 // ticks through, unloading inside nested handlers, fatal and ignored errors.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/testing/fake_platform.h"
 #include "scene/errors.h"
+#include "scene/hit_test.h"
 
 namespace events {
 namespace {
@@ -231,6 +234,64 @@ TEST_F(Delivery, ClicksGoToTheLabelPressedAndReleasedOverIt) {
   harness.program.MouseMove(0, 0, 100, 2000);    // over a label: not the window's
   harness.program.MouseMove(0, 0, 11900, 1460);  // over a star: the window's
   EXPECT_EQ(trail, (std::vector<std::string>{"pause", "move"}));
+}
+
+template <std::size_t I>
+void NoteName(Program&) {
+  trail.emplace_back(kPlainHandlers[I].name);
+}
+
+template <std::size_t... I>
+Handlers NamingHandlers(std::index_sequence<I...>) {
+  Handlers h;
+  ((h.*kPlainHandlers[I].slot = NoteName<I>), ...);
+  return h;
+}
+
+// Every handler of the list answers the event of the object its name gives, and only that: a
+// click on each label, a change of each caption and the first interval of every timer.
+TEST_F(Delivery, EachHandlerAnswersTheEventItsNameGives) {
+  Harness harness(NamingHandlers(std::make_index_sequence<kPlainHandlers.size()>()));
+  scene::Form& form = harness.form;
+  harness.Start();
+  EXPECT_EQ(trail, (std::vector<std::string>{"Form_Load", "Form_Resize"}));
+
+  std::set<std::string> clicked, changed;
+  for (scene::SceneObject* object : form.LayoutOrder()) {
+    auto* label = dynamic_cast<scene::Label*>(object);
+    if (!label) continue;
+    trail.clear();
+    label->SetCaption(label->Caption() + "!");
+    for (const std::string& name : trail) {
+      EXPECT_EQ(name, std::string(label->Name()) + "_Change");
+      changed.insert(name);
+    }
+    const float x = label->Left() + 1, y = label->Top() + 1;
+    if (scene::ObjectAt(form, x, y) != label) continue;  // covered there by another object
+    trail.clear();
+    harness.program.MouseDown(x, y);
+    harness.program.MouseUp(x, y);
+    for (const std::string& name : trail) {
+      EXPECT_EQ(name, std::string(label->Name()) + "_Click");
+      clicked.insert(name);
+    }
+  }
+  EXPECT_EQ(clicked, (std::set<std::string>{"Label3_Click", "Label4_Click", "Label8_Click",
+                                            "Label9_Click", "Label10_Click", "Label12_Click",
+                                            "Label21_Click", "Label22_Click"}));
+  EXPECT_EQ(changed, std::set<std::string>{"Label1_Change"});
+
+  // Due together, the timers tick in the list's order, which is their number order: a
+  // recorded game replays by it.
+  for (scene::Timer* timer : form.Timers()) timer->SetEnabled(true);
+  harness.RunFor(90);  // until then only the two 1-ms timers tick
+  trail.clear();
+  harness.RunFor(15);  // the 100-ms timers at 100, the 1-ms ones at 105
+  std::vector<std::string> expected;
+  for (int timer = 1; timer <= 24; ++timer) {
+    expected.push_back("Timer" + std::to_string(timer) + "_Timer");
+  }
+  EXPECT_EQ(trail, expected);
 }
 
 }  // namespace

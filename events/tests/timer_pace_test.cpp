@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "events/testing/fake_platform.h"
@@ -13,30 +16,28 @@ namespace {
 
 using testing::Harness;
 
-std::array<std::vector<std::int64_t>, 24> ticks;  // per timer, the times its handler ran
+std::map<std::string, std::vector<std::int64_t>> ticks;  // per timer, the times its handler ran
 VirtualClock* clock_in_use = nullptr;
 
-template <int kTimer>
-void Record(Program&) {
-  ticks[kTimer - 1].push_back(clock_in_use->NowMs());
+std::vector<std::int64_t>& TicksOf(int timer) {
+  return ticks["Timer" + std::to_string(timer)];
 }
 
-template <int... kTimers>
-void RecordAll(Handlers& h, std::integer_sequence<int, kTimers...>) {
-  std::array<Handler*, 24> slots{
-      &h.Timer1_Timer,  &h.Timer2_Timer,  &h.Timer3_Timer,  &h.Timer4_Timer,  &h.Timer5_Timer,
-      &h.Timer6_Timer,  &h.Timer7_Timer,  &h.Timer8_Timer,  &h.Timer9_Timer,  &h.Timer10_Timer,
-      &h.Timer11_Timer, &h.Timer12_Timer, &h.Timer13_Timer, &h.Timer14_Timer, &h.Timer15_Timer,
-      &h.Timer16_Timer, &h.Timer17_Timer, &h.Timer18_Timer, &h.Timer19_Timer, &h.Timer20_Timer,
-      &h.Timer21_Timer, &h.Timer22_Timer, &h.Timer23_Timer, &h.Timer24_Timer};
-  ((*slots[kTimers] = Record<kTimers + 1>), ...);
+template <std::size_t I>
+void Record(Program&) {
+  ticks[std::string(kPlainHandlers[I].Object())].push_back(clock_in_use->NowMs());
+}
+
+template <std::size_t... I>
+Handlers RecordingHandlers(std::index_sequence<I...>) {
+  ticks.clear();
+  Handlers h;
+  ((h.*kPlainHandlers[I].slot = kPlainHandlers[I].Event() == "Timer" ? Record<I> : nullptr), ...);
+  return h;
 }
 
 Handlers RecordingHandlers() {
-  for (auto& list : ticks) list.clear();
-  Handlers h;
-  RecordAll(h, std::make_integer_sequence<int, 24>{});
-  return h;
+  return RecordingHandlers(std::make_index_sequence<kPlainHandlers.size()>());
 }
 
 // The timers of 100 ms that are on at start: Timer2 to Timer10 and Timer12 to Timer22.
@@ -49,8 +50,8 @@ TEST(TimerPace, TimersStartedTogetherStayInStepOverTenThousandTicks) {
   // wake-up came late in its millisecond; the timers after it must not fall a millisecond
   // behind each time.
   h.Timer5_Timer = [](Program&) {
-    ticks[4].push_back(clock_in_use->NowMs());
-    if (ticks[4].size() % 3 == 0) clock_in_use->Advance(1);
+    TicksOf(5).push_back(clock_in_use->NowMs());
+    if (TicksOf(5).size() % 3 == 0) clock_in_use->Advance(1);
   };
   Harness harness(h);
   clock_in_use = &harness.clock;
@@ -59,7 +60,7 @@ TEST(TimerPace, TimersStartedTogetherStayInStepOverTenThousandTicks) {
   harness.RunFor(100 * 10000);
 
   for (int timer : kFamily) {
-    const std::vector<std::int64_t>& times = ticks[timer - 1];
+    const std::vector<std::int64_t>& times = TicksOf(timer);
     ASSERT_EQ(times.size(), 10000u) << "Timer" << timer;
     for (std::size_t i = 0; i < times.size(); ++i) {
       // The wake-up's time, or one millisecond on for those after a handler that ran over.
@@ -74,7 +75,7 @@ TEST(TimerPace, NoTickComesSoonerThanItsIntervalAfterThePreviousOne) {
   Handlers h = RecordingHandlers();
   // Timer2 switches Timer1 on at each of its ticks: Timer1 stays on, not restarted.
   h.Timer2_Timer = [](Program& program) {
-    ticks[1].push_back(clock_in_use->NowMs());
+    TicksOf(2).push_back(clock_in_use->NowMs());
     program.form.Timer1.SetEnabled(true);
   };
   Harness harness(h);
@@ -93,10 +94,10 @@ TEST(TimerPace, NoTickComesSoonerThanItsIntervalAfterThePreviousOne) {
   }
 
   // Timer1 was switched on at Timer2's first tick, at 100 at the earliest.
-  ASSERT_FALSE(ticks[0].empty());
-  EXPECT_GE(ticks[0].front(), ticks[1].front() + 100);
-  for (std::size_t timer = 1; timer <= 24; ++timer) {
-    const std::vector<std::int64_t>& times = ticks[timer - 1];
+  ASSERT_FALSE(TicksOf(1).empty());
+  EXPECT_GE(TicksOf(1).front(), TicksOf(2).front() + 100);
+  for (int timer = 1; timer <= 24; ++timer) {
+    const std::vector<std::int64_t>& times = TicksOf(timer);
     // Interval 1 runs in the service's steps of 15 ms; every other timer here has 100.
     const std::int64_t interval = timer == 24 ? 15 : 100;
     if (timer == 11 || timer == 23) {

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "scene/errors.h"
 #include "scene/form.h"
@@ -27,6 +28,36 @@ TEST(Layout, HoldsSeventyFourDistinctObjectsWithTimersAsLaidOut) {
   EXPECT_FALSE(form.Timer11.Enabled());
   EXPECT_FALSE(form.Timer23.Enabled());
   EXPECT_EQ(form.Timer24.Interval(), 1);
+}
+
+// The drawing order, top first: which of two overlapping objects is seen, and which one a
+// click lands on, depends on every place in it.
+TEST(Layout, DrawsEveryObjectInItsPlace) {
+  const std::vector<std::string> expected{
+      "Timer24", "Timer23",      "Timer22", "Timer21", "Timer20", "Timer19",      "Timer18",
+      "Timer17", "Timer16",      "Timer15", "Timer14", "Timer13", "Timer12",      "Timer11",
+      "Timer10", "Timer9",       "Timer8",  "Timer7",  "Timer6",  "Timer5",       "Timer4",
+      "Timer3",  "Timer2",       "Timer1",  "Label23", "Label22", "Label21",      "Image7",
+      "Label20", "Line10",       "Line7",   "Line9",   "Line6",   "Label19",      "Label18",
+      "Label17", "Label16",      "Label15", "Label14", "Label13", "Label12",      "Label10",
+      "Label9",  "Label8",       "Label5",  "Label4",  "Label3",  "MediaPlayer2", "Label2",
+      "Label1",  "MediaPlayer1", "Line3",   "Line8",   "Image1",  "Image2",       "Label11",
+      "Image6",  "Image5",       "Image3",  "Label7",  "Label6",  "Line5",        "Line4",
+      "Line2",   "Shape9",       "Shape8",  "Shape7",  "Shape6",  "Shape5",       "Line1",
+      "Shape3",  "Shape4",       "Shape2",  "Image4"};
+  Form form;
+  std::vector<std::string> order;
+  for (const SceneObject* object : form.LayoutOrder()) order.push_back(object->Name());
+  EXPECT_EQ(order, expected);
+}
+
+TEST(Layout, FindsObjectsByName) {
+  Form form;
+  EXPECT_EQ(form.Find("Label10"), &form.Label10);
+  EXPECT_EQ(form.Find("Timer1"), &form.Timer1);
+  EXPECT_EQ(form.Find("Timer"), nullptr);
+  EXPECT_EQ(form.Find("Form1"), nullptr);
+  EXPECT_EQ(form.Timers().size(), 24u);
 }
 
 TEST(Damage, MovingAVisibleObjectTouchesBothItsOldAndNewPlace) {
