@@ -104,19 +104,20 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
     case SDL_WINDOWEVENT:
       if (event.window.windowID == window_.Id()) WindowEvent(event.window, program);
       break;
-    case SDL_KEYDOWN:
-      keys_.Press(event.key.keysym.scancode);
+    case SDL_KEYDOWN: {
+      const std::int16_t key = VirtualKey(event.key.keysym.sym);
+      keys_.Press(key);
       if (boxes_.AnyOpen()) {
         boxes_.KeyDown(event.key.keysym.sym, event.key.repeat != 0);
       } else {
-        queue_.KeyDown(VirtualKey(event.key.keysym.sym), ShiftState(event.key.keysym.mod),
-                       event.key.repeat != 0);
+        queue_.KeyDown(key, ShiftState(event.key.keysym.mod), event.key.repeat != 0);
       }
       break;
+    }
     case SDL_KEYUP:
       // What came before the release is handed over while the key still reads as held.
       DeliverPending(program);
-      keys_.Release(event.key.keysym.scancode);
+      keys_.Release(VirtualKey(event.key.keysym.sym));
       boxes_.KeyUp(event.key.keysym.sym);
       break;
     case SDL_MOUSEMOTION:

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "events/platform.h"
-#include "platform/key_codes.h"
 
 namespace platform {
 namespace {
@@ -128,7 +127,7 @@ void Gamepads::Unplug(SDL_JoystickID id, GamepadInput& input) {
     if (!pad) return;
   }
   for (int key = 0; key < kKeyCount; ++key) {
-    if (pad->held[key]) keys_.LetGo(ScancodeOf(kVirtualKeys[key]));
+    if (pad->held[key]) keys_.LetGo(kVirtualKeys[key]);
   }
   SDL_GameControllerClose(pad->controller);
   pads_.erase(pads_.begin() + (pad - pads_.data()));
@@ -161,7 +160,7 @@ void Gamepads::Axis(SDL_JoystickID id, Uint8 axis, Sint16 value, std::int64_t no
 
 void Gamepads::Press(Pad& pad, Key key, std::int64_t now_ms, GamepadInput& input) {
   pad.held[key] = true;
-  keys_.Hold(ScancodeOf(kVirtualKeys[key]));
+  keys_.Hold(kVirtualKeys[key]);
   pad.last_pressed = key;
   pad.next_repeat = now_ms + repeat_.delay_ms;
   input.KeyDown(static_cast<std::int16_t>(kVirtualKeys[key]), false);
@@ -173,7 +172,7 @@ void Gamepads::Release(SDL_JoystickID id, Key key, GamepadInput& input) {
   Pad* pad = Find(id);
   if (!pad || !pad->held[key] || Wanted(*pad, key)) return;
   pad->held[key] = false;
-  keys_.LetGo(ScancodeOf(kVirtualKeys[key]));
+  keys_.LetGo(kVirtualKeys[key]);
   if (std::find(pad->held.begin(), pad->held.end(), true) == pad->held.end()) {
     pad->next_repeat.reset();
   }

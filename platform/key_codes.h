@@ -1,4 +1,5 @@
-// SDL's keys in the window system's virtual-key codes, both ways.
+// SDL's keys in the window system's virtual-key codes: the one translation of a key, made as
+// it comes in.
 #pragma once
 
 #include <SDL.h>
@@ -9,8 +10,6 @@ namespace platform {
 
 // The virtual-key code of a key, or 0 for keys without one here.
 std::int16_t VirtualKey(SDL_Keycode key);
-// The physical key a virtual-key code stands for, or SDL_SCANCODE_UNKNOWN.
-SDL_Scancode ScancodeOf(int virtual_key);
 // Shift, Ctrl and Alt as the window system's bits 1, 2 and 4.
 std::int16_t ShiftState(Uint16 modifiers);
 

@@ -1,15 +1,12 @@
 // Keyboard and pointer queries and the window style calls, for the game's own window only.
 #include "platform/window_system.h"
 
-#include "platform/key_codes.h"
 #include "platform/see_through.h"
 
 namespace platform {
 
 std::int16_t WindowSystem::GetAsyncKeyState(int virtual_key) {
-  const SDL_Scancode scancode = ScancodeOf(virtual_key);
-  if (scancode == SDL_SCANCODE_UNKNOWN) return 0;
-  return keys_.Held(scancode) ? static_cast<std::int16_t>(0x8000) : 0;
+  return keys_.Held(virtual_key) ? static_cast<std::int16_t>(0x8000) : 0;
 }
 
 void WindowSystem::GetCursorPos(events::POINT& point) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "events/platform.h"
+
 namespace platform {
 namespace {
 
@@ -30,9 +32,9 @@ class RecordingInput : public GamepadInput {
 
   std::string HeldNames() const {
     std::string names;
-    if (keys_.Held(SDL_SCANCODE_LEFT)) names += " Left";
-    if (keys_.Held(SDL_SCANCODE_RIGHT)) names += " Right";
-    if (keys_.Held(SDL_SCANCODE_SPACE)) names += " Space";
+    if (keys_.Held(events::VK_LEFT)) names += " Left";
+    if (keys_.Held(events::VK_RIGHT)) names += " Right";
+    if (keys_.Held(events::VK_SPACE)) names += " Space";
     return names;
   }
 
@@ -295,8 +297,8 @@ TEST_F(GamepadsTest, AKeyReadsHeldWhileAnySourceHoldsIt) {
   SDL_Joystick* second = Plug();
   Button(first, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
   Button(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-  keys.Press(SDL_SCANCODE_LEFT);
-  keys.Release(SDL_SCANCODE_LEFT);
+  keys.Press(events::VK_LEFT);
+  keys.Release(events::VK_LEFT);
   EXPECT_EQ(input.HeldNames(), " Left");
   Button(first, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
   EXPECT_EQ(input.HeldNames(), " Left");
