@@ -89,7 +89,7 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
     pads.Open(platform::DesktopKeyRepeat(window.Handle()));
   });
   platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
-  platform::WindowSystem user32(window, keys, form);
+  platform::WindowSystem user32(window, keys, form, game::GameHandlers().menu);
   if (journals.replay.is_open()) {
     events::JournalReader reader(journals.replay);
     events::VirtualClock journal_clock;

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace events {
 
 class Program;
+struct MenuCommand;  // events/menu.h
 
 using Handler = void (*)(Program&);
 using KeyHandler = void (*)(Program&, std::int16_t key_code, std::int16_t shift);
@@ -60,6 +62,8 @@ struct Handlers {
 #define EVENTS_SLOT(name) Handler name = nullptr;
   EVENTS_PLAIN_HANDLERS(EVENTS_SLOT)
 #undef EVENTS_SLOT
+  // The menu's commands, top to bottom: which of the clicks above the platform may ask for.
+  std::span<const MenuCommand> menu;
 };
 
 // A handler's name and its slot in Handlers.

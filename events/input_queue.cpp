@@ -36,6 +36,10 @@ void InputQueue::Resize() {
   pending_.push_back(Resized{});
 }
 
+void InputQueue::PauseCommand() {
+  pending_.push_back(Pause{});
+}
+
 void InputQueue::DeliverTo(Program& program) {
   while (!pending_.empty() && !program.Ended()) {
     const Input input = pending_.front();
@@ -48,8 +52,10 @@ void InputQueue::DeliverTo(Program& program) {
       program.MouseDown(press->x, press->y);
     } else if (const Release* release = std::get_if<Release>(&input)) {
       program.MouseUp(release->x, release->y);
-    } else {
+    } else if (std::holds_alternative<Resized>(input)) {
       program.Resize();
+    } else {
+      program.PauseCommand();
     }
   }
   if (program.Ended()) pending_.clear();

@@ -17,6 +17,7 @@ class InputQueue {
   void MouseDown(float x, float y);
   void MouseUp(float x, float y);
   void Resize();
+  void PauseCommand();
 
   bool Empty() const { return pending_.empty(); }
   // Delivers what is pending, oldest first, until the queue is empty or the program ended.
@@ -37,7 +38,8 @@ class InputQueue {
     float x, y;
   };
   struct Resized {};
-  using Input = std::variant<Key, Move, Press, Release, Resized>;
+  struct Pause {};
+  using Input = std::variant<Key, Move, Press, Release, Resized, Pause>;
 
   std::deque<Input> pending_;
 };

@@ -26,10 +26,11 @@ constexpr IntRange kPixels{1, 32767};
 constexpr IntRange kKeyCode{0, 255};
 constexpr IntRange kShift{0, 7};
 constexpr IntRange kScreen{-1000000, 1000000};
+constexpr IntRange kMenuPlace{0, 255};
 // Twips of a point in or near the window; far beyond any screen.
 constexpr double kMaxTwips = 1e7;
 
-constexpr std::array<Kind, 13> kKinds{{
+constexpr std::array<Kind, 14> kKinds{{
     {JournalKind::Size, "size", 2, kPixels, kPixels, false},
     {JournalKind::Held, "held", 1, kKeyCode, kNone, false},
     {JournalKind::Up, "up", 1, kKeyCode, kNone, false},
@@ -39,6 +40,7 @@ constexpr std::array<Kind, 13> kKinds{{
     {JournalKind::Move, "move", 2, kShift, kShift, true},
     {JournalKind::Press, "press", 0, kNone, kNone, true},
     {JournalKind::Release, "release", 0, kNone, kNone, true},
+    {JournalKind::Command, "command", 1, kMenuPlace, kNone, false},
     {JournalKind::Resize, "resize", 0, kNone, kNone, false},
     {JournalKind::Ticks, "ticks", 0, kNone, kNone, false},
     {JournalKind::Answer, "answer", 0, kNone, kNone, false},

@@ -33,6 +33,7 @@ enum class JournalKind {
   Move,     // a: buttons, b: shift state, x, y: twips in the window
   Press,    // x, y
   Release,  // x, y
+  Command,  // a: the menu command's place in the menu, top first
   Resize,   // the window was resized, minimized or restored
   Ticks,    // every timer due now ticks
   Answer,   // the message box the game waits on is closed

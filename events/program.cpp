@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "events/menu.h"
 #include "scene/errors.h"
 #include "scene/hit_test.h"
 
@@ -121,6 +122,22 @@ void Program::MouseUp(float x, float y) {
   const scene::SceneObject* pressed = std::exchange(pressed_, nullptr);
   if (!pressed || scene::ObjectAt(form, x, y) != pressed) return;
   if (const Handler handler = ClickHandler(pressed)) Deliver([&] { handler(*this); });
+}
+
+void Program::Command(std::int32_t index) {
+  Tap(JournalKind::Command, index);
+  if (HandlerRunning() || index < 0 || static_cast<std::size_t>(index) >= handlers_.menu.size()) {
+    return;
+  }
+  if (const Handler handler = handlers_.*handlers_.menu[index].does) {
+    Deliver([&] { handler(*this); });
+  }
+}
+
+void Program::PauseCommand() {
+  for (std::size_t i = 0; i < handlers_.menu.size(); ++i) {
+    if (handlers_.menu[i].pauses) return Command(static_cast<std::int32_t>(i));
+  }
 }
 
 void Program::Resize() {

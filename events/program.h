@@ -80,6 +80,10 @@ class Program {
   void MouseDown(float x, float y);
   void MouseUp(float x, float y);
   void Resize();
+  // Runs a menu command (by its place in the menu) as a click on it would, wherever the
+  // pointer is: a pad's Start asks for the pause command.
+  void Command(std::int32_t index);
+  void PauseCommand();
 
  private:
   void RunUntil(const std::function<bool()>& done);

@@ -83,6 +83,9 @@ void Replay::Deliver(Program& program, const JournalEntry& entry) {
     case JournalKind::Release:
       program.MouseUp(entry.x, entry.y);
       break;
+    case JournalKind::Command:
+      program.Command(entry.a);
+      break;
     case JournalKind::Resize:
       program.Resize();
       break;

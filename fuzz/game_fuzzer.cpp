@@ -96,6 +96,7 @@ void WrappedMouseMove(events::Program& program, std::int16_t button, std::int16_
 template <std::size_t... I>
 Handlers Watched(std::index_sequence<I...>) {
   Handlers watched;
+  watched.menu = run.game.menu;
   ((watched.*kPlainHandlers[I].slot =
         run.game.*kPlainHandlers[I].slot ? &WrappedPlain<I> : nullptr),
    ...);

@@ -3,6 +3,7 @@
 
 #include "game/backdrop/backdrop.h"
 #include "game/opponents/opponents.h"
+#include "game/options/menu.h"
 #include "game/options/options.h"
 #include "game/player/player.h"
 #include "game/score/score.h"
@@ -16,6 +17,7 @@ events::Handlers GameHandlers() {
   BindScore(handlers);
   BindBackdrop(handlers);
   BindOptions(handlers);
+  handlers.menu = Menu();
   return handlers;
 }
 

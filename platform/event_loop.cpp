@@ -32,14 +32,11 @@ class EventLoop::PadInput : public GamepadInput {
     loop_.answering_input_ = true;
     loop_.queue_.KeyDown(virtual_key, ShiftState(SDL_GetModState()), repeat);
   }
-  // A click in the middle of the pause command, as the pointer would make it.
+  // The program knows which command pauses; where the pointer is does not matter.
   void PauseCommand() override {
     if (loop_.boxes_.AnyOpen()) return;
     loop_.answering_input_ = true;
-    const scene::Label& pause = loop_.form_.Label10;
-    const float x = pause.Left() + pause.Width() / 2, y = pause.Top() + pause.Height() / 2;
-    loop_.queue_.MouseDown(x, y);
-    loop_.queue_.MouseUp(x, y);
+    loop_.queue_.PauseCommand();
   }
   void BeforeRelease() override { loop_.DeliverPending(program_); }
 

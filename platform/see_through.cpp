@@ -23,13 +23,8 @@ void TellOnce(bool& told, const char* what) {
 
 }  // namespace
 
-int MenuColumnPx(const scene::Form& form) {
-  float right = 0;
-  for (const scene::Label* command : {&form.Label10, &form.Label3, &form.Label9, &form.Label8,
-                                      &form.Label21, &form.Label22, &form.Label12, &form.Label4}) {
-    right = std::max(right, command->Left() + command->Width());
-  }
-  return static_cast<int>(std::ceil(right / form.TwipsPerPixel()));
+int MenuColumnPx(const scene::Form& form, events::Menu menu) {
+  return static_cast<int>(std::ceil(events::MenuColumnRight(form, menu) / form.TwipsPerPixel()));
 }
 
 void SetSeeThrough(SDL_Window* window, bool on, int clickable_px) {

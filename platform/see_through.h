@@ -4,14 +4,14 @@
 
 #include <SDL.h>
 
+#include "events/menu.h"
 #include "scene/form.h"
 
 namespace platform {
 
-// The menu column, in pixels from the window's left edge to the right edge of its widest
-// command, read from the scene. It keeps taking clicks in see-through mode, or nothing could
-// switch the mode off again.
-int MenuColumnPx(const scene::Form& form);
+// The menu column, in whole pixels from the window's left edge, read from the scene as it is
+// now: the part of the window that keeps taking clicks in see-through mode.
+int MenuColumnPx(const scene::Form& form, events::Menu menu);
 
 // On: the window is drawn partly transparent (where a compositor shows it) and, on X11,
 // clicks pass through it everywhere but the leftmost clickable_px columns. Off: opaque again

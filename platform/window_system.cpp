@@ -20,7 +20,8 @@ void WindowSystem::GetCursorPos(events::POINT& point) {
 
 void WindowSystem::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
   if (hwnd != window_.NativeHandle() || index != events::GWL_EXSTYLE) return;
-  SetSeeThrough(window_.Handle(), (value & events::WS_EX_TRANSPARENT) != 0, MenuColumnPx(form_));
+  SetSeeThrough(window_.Handle(), (value & events::WS_EX_TRANSPARENT) != 0,
+                MenuColumnPx(form_, menu_));
 }
 
 void WindowSystem::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int, int, int, int,

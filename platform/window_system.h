@@ -2,6 +2,7 @@
 // at the moment of the call, and the see-through window style.
 #pragma once
 
+#include "events/menu.h"
 #include "events/platform.h"
 #include "platform/key_state.h"
 #include "platform/pointer_position.h"
@@ -12,9 +13,10 @@ namespace platform {
 
 class WindowSystem : public events::WindowSystem {
  public:
-  // The scene tells which part of the window keeps taking clicks in see-through mode.
-  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form)
-      : window_(window), keys_(keys), form_(form), pointer_(window.Handle()) {}
+  // The menu's labels in the scene tell which part of the window keeps taking clicks in
+  // see-through mode.
+  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form, events::Menu menu)
+      : window_(window), keys_(keys), form_(form), menu_(menu), pointer_(window.Handle()) {}
 
   // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
@@ -32,6 +34,7 @@ class WindowSystem : public events::WindowSystem {
   Window& window_;
   const KeyState& keys_;
   const scene::Form& form_;
+  events::Menu menu_;
   PointerPosition pointer_;
 };
 

@@ -1,10 +1,13 @@
-// Folding of pending input: one pending KeyDown per held key, one pending mouse move.
+// Folding of pending input: one pending KeyDown per held key, one pending mouse move, and a
+// pad's Start kept in its place.
 #include "events/input_queue.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "events/menu.h"
 #include "events/testing/fake_platform.h"
 
 namespace events {
@@ -37,6 +40,32 @@ TEST(InputQueue, RepeatsOfAHeldKeyAndMouseMovesFoldWhileBusy) {
   EXPECT_EQ(keys, (std::vector<std::int16_t>{VK_SPACE, VK_LEFT, VK_SPACE}));
   EXPECT_EQ(moves, (std::vector<float>{11910}));
   EXPECT_TRUE(queue.Empty());
+}
+
+std::vector<std::string> trail;
+
+TEST(InputQueue, PauseCommandsKeepTheirPlaceAndAreNeverFolded) {
+  trail.clear();
+  Handlers h;
+  h.Form_KeyDown = [](Program&, std::int16_t key, std::int16_t) {
+    trail.push_back("key " + std::to_string(key));
+  };
+  h.Label4_Click = [](Program&) { trail.push_back("exit"); };
+  h.Label10_Click = [](Program&) { trail.push_back("pause"); };
+  const MenuCommand menu[]{{&scene::Form::Label4, &Handlers::Label4_Click, false},
+                           {&scene::Form::Label10, &Handlers::Label10_Click, true}};
+  h.menu = menu;
+  testing::Harness harness(h);
+  harness.Start();
+
+  InputQueue queue;
+  queue.KeyDown(VK_SPACE, 0, false);
+  queue.PauseCommand();
+  queue.KeyDown(VK_LEFT, 0, false);
+  queue.PauseCommand();
+  queue.DeliverTo(harness.program);
+
+  EXPECT_EQ(trail, (std::vector<std::string>{"key 32", "pause", "key 37", "pause"}));
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ using events::JournalKind;
 using events::testing::RunFor;
 
 // A game on the fake platform, every delivery going through the recorder: arrows and shots,
-// mouse mode switched on by a click and steered by the pointer, a minimize, then the enemy
-// gets through and the game-over box is closed after a second.
+// a pause and resume from a pad, mouse mode switched on by a click and steered by the
+// pointer, a minimize, then the enemy gets through and the game-over box is closed after a
+// second.
 struct Recording {
   std::string journal;
   std::string report;
@@ -55,6 +56,9 @@ Recording RecordAGame() {
     fake.held[events::VK_SPACE] = false;
     RunFor(program, clock, 130);
   }
+  program.PauseCommand();  // a pad's Start: the enemy stops for a while
+  RunFor(program, clock, 300);
+  program.PauseCommand();
   const float menu_x = form.Label22.Left() + 30, menu_y = form.Label22.Top() + 30;
   program.MouseDown(menu_x, menu_y);
   program.MouseUp(menu_x, menu_y);  // mouse mode on: the ship follows the pointer
@@ -76,6 +80,7 @@ TEST(Replay, AReplayedGameEndsAsItsRecordingAndRecordsTheSameJournal) {
       recorded.journal.rfind("starzap-journal 1\n0 size 1024 768\n0 pointer 0 0\n0 start\n", 0),
       0u);
   EXPECT_NE(recorded.journal.find(" held 37\n"), std::string::npos);
+  EXPECT_NE(recorded.journal.find(" command 0\n"), std::string::npos);
   EXPECT_NE(recorded.journal.find(" pointer 850 700\n"), std::string::npos);
   EXPECT_NE(recorded.journal.find(" size 800 600\n"), std::string::npos);
   EXPECT_NE(recorded.journal.find(" answer\n"), std::string::npos);

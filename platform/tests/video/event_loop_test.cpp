@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "events/menu.h"
 #include "events/program.h"
 #include "platform/caption_cache.h"
 #include "platform/fonts.h"
@@ -61,7 +62,7 @@ struct Rig {
   Gamepads pads{keys};
   events::SteadyClock clock;
   EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
-  WindowSystem user32{window, keys, form};
+  WindowSystem user32{window, keys, form, {}};
   Silence silence;
   std::optional<events::Program> program;
 };
@@ -217,7 +218,7 @@ TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
 }
 
 // A virtual pad: its south button tapped within one batch reads as Space held in its own
-// KeyDown, Start runs the pause command's click, and a box takes no pad input (closing the
+// KeyDown, Start runs the menu's pause command, and a box takes no pad input (closing the
 // game-over box would end the game).
 TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndNoneIntoABox) {
   // The dummy driver's window never has the keyboard focus, without which SDL drops presses.
@@ -227,7 +228,13 @@ TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndNoneIntoABox) {
     trail.push_back(std::to_string(key) +
                     (p.user32.GetAsyncKeyState(events::VK_SPACE) ? " space held" : " space up"));
   };
+  h.Label4_Click = [](events::Program&) { trail.push_back("Label4_Click"); };
   h.Label10_Click = [](events::Program&) { trail.push_back("Label10_Click"); };
+  const events::MenuCommand menu[]{
+      {&scene::Form::Label4, &events::Handlers::Label4_Click, false},
+      {&scene::Form::Label10, &events::Handlers::Label10_Click, true},
+  };
+  h.menu = menu;
   Rig r(h);
   r.pads.Open(kDefaultKeyRepeat);
   SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtual(

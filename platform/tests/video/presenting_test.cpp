@@ -99,7 +99,7 @@ class Presenting : public ::testing::Test {
   Gamepads pads{keys};
   events::VirtualClock clock;
   EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
-  WindowSystem user32{window, keys, form};
+  WindowSystem user32{window, keys, form, {}};
   Silence silence;
   events::Program program{form, clock, {user32, silence, boxes, loop}, TestHandlers()};
 };
