@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kBatch = 64;
 
-std::int16_t ButtonMask(Uint32 state) {
-  std::int16_t mask = 0;
-  if (state & SDL_BUTTON_LMASK) mask |= 1;
-  if (state & SDL_BUTTON_RMASK) mask |= 2;
-  if (state & SDL_BUTTON_MMASK) mask |= 4;
-  return mask;
-}
-
 }  // namespace
 
 // The pads' input goes the keyboard's way, except that a message box takes none of it:

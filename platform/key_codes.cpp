@@ -30,6 +30,12 @@ constexpr NamedKey kNamedKeys[] = {
     {0x12, SDLK_RALT},
 };
 
+// Three of SDL's flags as the window system's bits 1, 2 and 4.
+std::int16_t WindowSystemBits(Uint32 state, Uint32 one, Uint32 two, Uint32 four) {
+  return static_cast<std::int16_t>(((state & one) ? 1 : 0) | ((state & two) ? 2 : 0) |
+                                   ((state & four) ? 4 : 0));
+}
+
 }  // namespace
 
 std::int16_t VirtualKey(SDL_Keycode key) {
@@ -42,11 +48,11 @@ std::int16_t VirtualKey(SDL_Keycode key) {
 }
 
 std::int16_t ShiftState(Uint16 modifiers) {
-  std::int16_t shift = 0;
-  if (modifiers & KMOD_SHIFT) shift |= 1;
-  if (modifiers & KMOD_CTRL) shift |= 2;
-  if (modifiers & KMOD_ALT) shift |= 4;
-  return shift;
+  return WindowSystemBits(modifiers, KMOD_SHIFT, KMOD_CTRL, KMOD_ALT);
+}
+
+std::int16_t ButtonMask(Uint32 buttons) {
+  return WindowSystemBits(buttons, SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// SDL's keys in the window system's virtual-key codes: the one translation of a key, made as
+// SDL's keys and buttons in the window system's codes: the one translation of a key, made as
 // it comes in.
 #pragma once
 
@@ -12,5 +12,7 @@ namespace platform {
 std::int16_t VirtualKey(SDL_Keycode key);
 // Shift, Ctrl and Alt as the window system's bits 1, 2 and 4.
 std::int16_t ShiftState(Uint16 modifiers);
+// The left, right and middle mouse buttons as the window system's bits 1, 2 and 4.
+std::int16_t ButtonMask(Uint32 buttons);
 
 }  // namespace platform
