@@ -4,6 +4,7 @@
 
 #include "events/platform.h"
 #include "platform/key_state.h"
+#include "platform/message_boxes.h"
 #include "platform/pointer_position.h"
 #include "platform/window.h"
 #include "scene/form.h"
@@ -12,9 +13,8 @@ namespace platform {
 
 class WindowSystem : public events::WindowSystem {
  public:
-  // The scene tells which part of the window keeps taking clicks in see-through mode.
-  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form)
-      : window_(window), keys_(keys), form_(form), pointer_(window.Handle()) {}
+  // The scene's menu and the open message boxes keep taking clicks in see-through mode.
+  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form, MessageBoxes& boxes);
 
   // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
@@ -33,6 +33,10 @@ class WindowSystem : public events::WindowSystem {
   const KeyState& keys_;
   const scene::Form& form_;
   PointerPosition pointer_;
+  const MessageBoxes& boxes_;
+  bool see_through_ = false;
+
+  void ApplySeeThrough();
 };
 
 }  // namespace platform
