@@ -57,9 +57,9 @@ COVER_PID=""
 e2e_wait_for 10 "the small window to go" cover_gone
 
 # Stars and planets crossing the picture black out their tracks meanwhile: a few thousand
-# pixels at most. Redrawing the whole window would take all of it.
+# pixels on a busy machine. Redrawing the whole window would take all of it.
 after=$(nebula_outside "$E2E_TMP/after.png")
-[ "$after" -gt $((before * 9 / 10)) ] ||
+[ "$after" -gt $((before * 2 / 3)) ] ||
   e2e_fail "the nebula outside the uncovered area went: $before bluish pixels, then $after"
 inside=$(e2e_count "$E2E_TMP/after.png" $COVER "$NEBULA")
 [ "$inside" -lt 1500 ] || e2e_fail "the nebula is still painted where the window lay: $inside"

@@ -34,7 +34,9 @@ wait_ship_at() {
 }
 
 command -v weston >/dev/null || e2e_fail "weston is not installed (scripts/setup.sh)"
-e2e_start_x
+# Weston's 1024x768 window at the corner of a larger X screen, with room for the pointer
+# outside it.
+e2e_start_x 1100x800
 
 # A private runtime folder holds weston's socket; its desktop shell draws its panel at the top,
 # which the full-screen window covers.
@@ -84,8 +86,10 @@ wait_ship_at 532
 echo "ok: Right arrow moved the ship one step"
 
 # See-through mode on, off and on again, at a player's pace: what Wayland cannot do is said
-# once. The game takes its input in order, so by its exit on Escape all three clicks are done.
-xdotool mousemove 40 240 click --repeat 3 --delay 400 1
+# once. Weston takes the pointer's place from X when it enters weston's window, so the pointer
+# leaves it first (the X screen is larger than weston's output). The game takes its input in
+# order, so by its exit on Escape all three clicks are done.
+xdotool mousemove 1090 790 mousemove 40 240 click --repeat 3 --delay 400 1
 e2e_key Escape
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS after Escape: $(e2e_game_stderr)"
