@@ -66,6 +66,9 @@ Window::Window(const char* title, const std::vector<std::string>& icon_files,
   }
   SetWindowClass(window_);
   SetWindowIcon(window_, icon_files);
+  // A click that gives the window the focus is a click like any other: on X11 SDL drops one
+  // that comes within 10 ms of the focus, which a full-screen window gains as it is shown.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SDL's own exposure event does not say where: the raw one does, and only that part loses
   // what was painted.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
