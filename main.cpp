@@ -52,7 +52,9 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
   platform::WindowPlacement placement{command_line.display};
   if (command_line.window)
     placement = {command_line.display, command_line.window->width, command_line.window->height};
-  platform::Window window("Form1", assets + "icon.png", placement);
+  // The desktop shows the game's name; Form1's own caption stays as the layout has it.
+  platform::Window window(
+      "Starzap", {assets + "icon.png", assets + "icon-64.png", assets + "icon-128.png"}, placement);
   if (!window.Ok()) return false;
   int width = 0, height = 0;
   window.Size(width, height);
@@ -89,7 +91,7 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
     pads.Open(platform::DesktopKeyRepeat(window.Handle()));
   });
   platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
-  platform::WindowSystem user32(window, keys, form, game::GameHandlers().menu);
+  platform::WindowSystem user32(window, keys, form, game::GameHandlers().menu, boxes);
   if (journals.replay.is_open()) {
     events::JournalReader reader(journals.replay);
     events::VirtualClock journal_clock;

@@ -93,6 +93,10 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
     case SDL_WINDOWEVENT:
       if (event.window.windowID == window_.Id()) WindowEvent(event.window, program);
       break;
+    case SDL_SYSWMEVENT:
+      // Comes before SDL's own exposure event for the same message.
+      if (const auto area = window_.ExposedArea(*event.syswm.msg)) exposed_.push_back(*area);
+      break;
     case SDL_KEYDOWN: {
       const std::int16_t key = VirtualKey(event.key.keysym.sym);
       keys_.Press(key);
@@ -148,14 +152,20 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
       presenter_.RepushAll();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      // Uncovered later, the window is drawn again and the painted picture is gone from it.
-      if (window_.TakeAwaitedExposure()) {
+      // What was uncovered later is drawn again, and the painted picture is gone from there
+      // alone. Where the window system does not say what, it lost nothing the framebuffer
+      // does not hold.
+      if (window_.TakeAwaitedExposure() || exposed_.empty()) {
         presenter_.RepushAll();
       } else {
-        presenter_.RedrawAll();
+        for (const scene::PixelRect& area : exposed_) presenter_.Invalidate(area);
       }
+      exposed_.clear();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // SDL gives up full screen while the window is minimized or hidden and takes it again
+      // after, each time saying so with the size it already had: no resize for the game.
+      if (Twips(event.data1) == form_.Width() && Twips(event.data2) == form_.Height()) break;
       SizeChanged(event.data1, event.data2);
       queue_.Resize();
       break;

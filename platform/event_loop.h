@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "events/clock.h"
 #include "events/input_queue.h"
 #include "events/platform.h"
@@ -50,7 +52,8 @@ class EventLoop : public events::EventLoop {
   Gamepads& pads_;
   const events::Clock& clock_;
   events::InputQueue queue_;
-  bool answering_input_ = false;  // input came since the last frame
+  bool answering_input_ = false;           // input came since the last frame
+  std::vector<scene::PixelRect> exposed_;  // uncovered since SDL last said so
 };
 
 }  // namespace platform

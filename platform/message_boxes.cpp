@@ -57,7 +57,14 @@ int MessageBoxes::Open(const std::string& prompt, const std::string& title) {
   box.id = next_id_++;
   box.look = Render(prompt, title, box);
   invalidate_(box.frame);
+  if (frames_changed_) frames_changed_();
   return box.id;
+}
+
+std::vector<scene::PixelRect> MessageBoxes::Frames() const {
+  std::vector<scene::PixelRect> frames;
+  for (const Box& box : open_) frames.push_back(box.frame);
+  return frames;
 }
 
 bool MessageBoxes::IsOpen(int box) const {
@@ -75,6 +82,7 @@ void MessageBoxes::SetWindowSize(int w, int h) {
     box.button.x += dx;
     box.button.y += dy;
   }
+  if (!open_.empty() && frames_changed_) frames_changed_();
 }
 
 SurfacePtr MessageBoxes::Render(const std::string& prompt, const std::string& title,
@@ -123,6 +131,7 @@ void MessageBoxes::CloseTop() {
   const scene::PixelRect frame = open_.back().frame;
   open_.pop_back();
   invalidate_(frame);
+  if (frames_changed_) frames_changed_();
 }
 
 void MessageBoxes::KeyDown(SDL_Keycode key, bool repeat) {

@@ -25,6 +25,9 @@ class MessageBoxes : public events::Dialogs {
   bool AnyOpen() const { return !open_.empty(); }
   // Boxes open centred in a window of this size, and those open move to its new centre.
   void SetWindowSize(int w, int h);
+  // The frames of the open boxes, in the window, and who is told when they change.
+  std::vector<scene::PixelRect> Frames() const;
+  void OnFramesChanged(std::function<void()> changed) { frames_changed_ = std::move(changed); }
 
   // Input for the top box. Enter closes it at once; Space and the mouse close it on release,
   // as a pressed button does; held-key repeats do nothing.
@@ -50,6 +53,7 @@ class MessageBoxes : public events::Dialogs {
 
   const Fonts& fonts_;
   std::function<void(const scene::PixelRect&)> invalidate_;
+  std::function<void()> frames_changed_;
   std::vector<Box> open_;
   int next_id_ = 0;
   int window_w_ = 0, window_h_ = 0;

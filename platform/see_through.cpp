@@ -27,7 +27,7 @@ int MenuColumnPx(const scene::Form& form, events::Menu menu) {
   return static_cast<int>(std::ceil(events::MenuColumnRight(form, menu) / form.TwipsPerPixel()));
 }
 
-void SetSeeThrough(SDL_Window* window, bool on, int clickable_px) {
+void SetSeeThrough(SDL_Window* window, bool on, const std::vector<scene::PixelRect>& clickable) {
   static bool told_opaque = false, told_clicks = false;
   if (SDL_SetWindowOpacity(window, on ? kSeeThroughOpacity : 1.0f) != 0 && on) {
     TellOnce(told_opaque, "the window stays opaque");
@@ -43,14 +43,16 @@ void SetSeeThrough(SDL_Window* window, bool on, int clickable_px) {
   int event_base = 0, error_base = 0;
   if (!XShapeQueryExtension(display, &event_base, &error_base)) return;
   if (on) {
-    // Only the clickable column takes input; elsewhere pointer events fall through to what is
+    // Only the clickable areas take input; elsewhere pointer events fall through to what is
     // below.
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    XRectangle column{0, 0, static_cast<unsigned short>(std::clamp(clickable_px, 0, w)),
-                      static_cast<unsigned short>(h)};
-    XShapeCombineRectangles(display, info.info.x11.window, ShapeInput, 0, 0, &column, 1, ShapeSet,
-                            Unsorted);
+    std::vector<XRectangle> areas;
+    for (const scene::PixelRect& area : clickable) {
+      areas.push_back({static_cast<short>(area.x), static_cast<short>(area.y),
+                       static_cast<unsigned short>(std::max(area.w, 0)),
+                       static_cast<unsigned short>(std::max(area.h, 0))});
+    }
+    XShapeCombineRectangles(display, info.info.x11.window, ShapeInput, 0, 0, areas.data(),
+                            static_cast<int>(areas.size()), ShapeSet, Unsorted);
   } else {
     // No mask: the input region is the whole window again.
     XShapeCombineMask(display, info.info.x11.window, ShapeInput, 0, 0, None, ShapeSet);

@@ -4,8 +4,11 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "events/menu.h"
 #include "scene/form.h"
+#include "scene/geometry.h"
 
 namespace platform {
 
@@ -14,9 +17,9 @@ namespace platform {
 int MenuColumnPx(const scene::Form& form, events::Menu menu);
 
 // On: the window is drawn partly transparent (where a compositor shows it) and, on X11,
-// clicks pass through it everywhere but the leftmost clickable_px columns. Off: opaque again
+// clicks pass through it everywhere but the clickable areas (window pixels). Off: opaque again
 // and taking clicks. Where the desktop offers neither, nothing visible changes and nothing
 // fails; standard error says so once.
-void SetSeeThrough(SDL_Window* window, bool on, int clickable_px);
+void SetSeeThrough(SDL_Window* window, bool on, const std::vector<scene::PixelRect>& clickable);
 
 }  // namespace platform

@@ -1,15 +1,14 @@
-// Window creation (class and icon), show and hide, minimize and the exposures that follow
-// them, and waiting for the window system.
+// Window creation (full screen, class and icon), show and hide, minimize and the exposures
+// that follow them, and waiting for the window system.
 #include "platform/window.h"
 
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <poll.h>
 
 #include <cstdio>
 
-#include "platform/surface.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 namespace {
@@ -27,9 +26,19 @@ void SetWindowClass(SDL_Window* window) {
   XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
 }
 
+// SDL asks X11 compositors to leave its windows alone, which would keep the see-through mode
+// opaque under one; the window makes no such request.
+SDL_Window* CreateComposited(const char* title, int x, int y, int w, int h, Uint32 flags) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_Window* window = SDL_CreateWindow(title, x, y, w, h, flags);
+  SDL_ResetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR);
+  return window;
+}
+
 }  // namespace
 
-Window::Window(const char* title, const std::string& icon_file, const WindowPlacement& placement)
+Window::Window(const char* title, const std::vector<std::string>& icon_files,
+               const WindowPlacement& placement)
     : placement_(placement) {
   const int displays = SDL_GetNumVideoDisplays();
   if (placement.display >= displays) {
@@ -39,25 +48,30 @@ Window::Window(const char* title, const std::string& icon_file, const WindowPlac
   }
   if (placement.Framed()) {
     const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display));
-    window_ = SDL_CreateWindow(title, centred, centred, placement.width, placement.height,
+    window_ = CreateComposited(title, centred, centred, placement.width, placement.height,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   } else {
-    // Where no window manager honours maximizing, the window still fills the display.
+    // Full screen, not maximized: a maximized window stops at the desktop's panels, which
+    // would hide the ship standing on the bottom edge. Where no window manager honours it,
+    // the window still covers the display it is placed on.
     SDL_Rect screen{0, 0, 1024, 768};
     SDL_GetDisplayBounds(placement.display, &screen);
-    window_ = SDL_CreateWindow(title, screen.x, screen.y, screen.w, screen.h,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_MAXIMIZED);
+    window_ =
+        CreateComposited(title, screen.x, screen.y, screen.w, screen.h,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   if (!window_) {
     std::fprintf(stderr, "starzap: cannot open the window: %s\n", SDL_GetError());
     return;
   }
   SetWindowClass(window_);
-  if (SurfacePtr icon{IMG_Load(icon_file.c_str())}) {
-    SDL_SetWindowIcon(window_, icon.get());
-  } else {
-    std::fprintf(stderr, "starzap: no window icon: %s\n", IMG_GetError());
-  }
+  SetWindowIcon(window_, icon_files);
+  // A click that gives the window the focus is a click like any other: on X11 SDL drops one
+  // that comes within 10 ms of the focus, which a full-screen window gains as it is shown.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL's own exposure event does not say where: the raw one does, and only that part loses
+  // what was painted.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 Window::~Window() {
@@ -135,6 +149,15 @@ void Window::ScreenOrigin(int& x, int& y) const {
   SDL_GetDisplayBounds(placement_.display, &display);
   x = display.x;
   y = display.y;
+}
+
+std::optional<scene::PixelRect> Window::ExposedArea(const SDL_SysWMmsg& message) const {
+  if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type != Expose || event.xexpose.window != static_cast<::Window>(NativeHandle()))
+    return std::nullopt;
+  return scene::PixelRect{event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                          event.xexpose.height};
 }
 
 std::intptr_t Window::NativeHandle() const {

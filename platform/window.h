@@ -1,6 +1,6 @@
-// The game's one window: borderless, black, as large as the display it opens on, or on request
-// a normal resizable window of a given size; opened hidden and shown by the program. Tells its
-// presenter when the desktop needs it drawn afresh.
+// The game's one window: borderless, black, full screen on the display it opens on, or on
+// request a normal resizable window of a given size; opened hidden and shown by the program. Tells
+// its presenter when the desktop needs it drawn afresh.
 #pragma once
 
 #include <SDL.h>
@@ -10,13 +10,15 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "scene/geometry.h"
 #include "scene/services.h"
 
 namespace platform {
 
-// Where the window opens and how large: filling an SDL display (0 is the primary), or, when
-// width and height are given, a normal window of that size centred on it.
+// Where the window opens and how large: full screen on an SDL display (0 is the primary), or,
+// when width and height are given, a normal window of that size centred on it.
 struct WindowPlacement {
   int display = 0;
   int width = 0, height = 0;
@@ -25,8 +27,10 @@ struct WindowPlacement {
 
 class Window : public scene::WindowControl {
  public:
-  // Creates the window hidden; nullptr-safe: Ok() tells whether it worked (it says why).
-  Window(const char* title, const std::string& icon_file, const WindowPlacement& placement = {});
+  // Creates the window hidden; nullptr-safe: Ok() tells whether it worked (it says why). The
+  // icon files come smallest first.
+  Window(const char* title, const std::vector<std::string>& icon_files,
+         const WindowPlacement& placement = {});
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window() override;
@@ -54,6 +58,9 @@ class Window : public scene::WindowControl {
   // exposure is the awaited one, once.
   void AwaitExposure() { exposure_awaited_ = true; }
   bool TakeAwaitedExposure() { return std::exchange(exposure_awaited_, false); }
+  // The part of the window a window-system message says was uncovered, if it says so (X11
+  // only: elsewhere the desktop keeps the window's pixels).
+  std::optional<scene::PixelRect> ExposedArea(const SDL_SysWMmsg& message) const;
   // Sleeps until the window system has input for the program or timeout_ns passed (none: no
   // limit), to the microsecond. Gives whether input came; the events themselves are left for
   // SDL_PumpEvents.

@@ -1,9 +1,26 @@
 // Keyboard and pointer queries and the window style calls, for the game's own window only.
 #include "platform/window_system.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/see_through.h"
 
 namespace platform {
+
+WindowSystem::WindowSystem(Window& window, const KeyState& keys, const scene::Form& form,
+                           events::Menu menu, MessageBoxes& boxes)
+    : window_(window),
+      keys_(keys),
+      form_(form),
+      menu_(menu),
+      pointer_(window.Handle()),
+      boxes_(boxes) {
+  // A box drawn in the window must take its OK click even while the rest lets clicks through.
+  boxes.OnFramesChanged([this] {
+    if (see_through_) ApplySeeThrough();
+  });
+}
 
 std::int16_t WindowSystem::GetAsyncKeyState(int virtual_key) {
   return keys_.Held(virtual_key) ? static_cast<std::int16_t>(0x8000) : 0;
@@ -20,8 +37,16 @@ void WindowSystem::GetCursorPos(events::POINT& point) {
 
 void WindowSystem::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
   if (hwnd != window_.NativeHandle() || index != events::GWL_EXSTYLE) return;
-  SetSeeThrough(window_.Handle(), (value & events::WS_EX_TRANSPARENT) != 0,
-                MenuColumnPx(form_, menu_));
+  see_through_ = (value & events::WS_EX_TRANSPARENT) != 0;
+  ApplySeeThrough();
+}
+
+void WindowSystem::ApplySeeThrough() {
+  int w = 0, h = 0;
+  window_.Size(w, h);
+  std::vector<scene::PixelRect> clickable = boxes_.Frames();
+  clickable.push_back({0, 0, std::min(MenuColumnPx(form_, menu_), w), h});
+  SetSeeThrough(window_.Handle(), see_through_, clickable);
 }
 
 void WindowSystem::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int, int, int, int,

@@ -5,6 +5,7 @@
 #include "events/menu.h"
 #include "events/platform.h"
 #include "platform/key_state.h"
+#include "platform/message_boxes.h"
 #include "platform/pointer_position.h"
 #include "platform/window.h"
 #include "scene/form.h"
@@ -13,10 +14,9 @@ namespace platform {
 
 class WindowSystem : public events::WindowSystem {
  public:
-  // The menu's labels in the scene tell which part of the window keeps taking clicks in
-  // see-through mode.
-  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form, events::Menu menu)
-      : window_(window), keys_(keys), form_(form), menu_(menu), pointer_(window.Handle()) {}
+  // The scene's menu and the open message boxes keep taking clicks in see-through mode.
+  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form, events::Menu menu,
+               MessageBoxes& boxes);
 
   // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
@@ -36,6 +36,10 @@ class WindowSystem : public events::WindowSystem {
   const scene::Form& form_;
   events::Menu menu_;
   PointerPosition pointer_;
+  const MessageBoxes& boxes_;
+  bool see_through_ = false;
+
+  void ApplySeeThrough();
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@ play=(
 test=(
   "${play[@]}"
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick openbox x11-utils python3 python3-xlib sox libsox-fmt-all
+  xvfb xdotool imagemagick openbox xcompmgr x11-utils python3 python3-xlib sox libsox-fmt-all
   weston libegl-mesa0 libgl1-mesa-dri
   dpkg-dev file lintian desktop-file-utils appstream
   clang libclang-rt-14-dev

@@ -78,8 +78,9 @@ for name, (fmt, size, keyed) in pictures.items():
     if name == 'icon.png' and im.convert('RGBA').getpixel((0, 0))[3] != 0:
         bad.append('icon.png: corner pixel is not transparent')
 
-for size in (16, 24, 32, 48, 64, 128, 256):
-    name = f'icons/hicolor/{size}x{size}/apps/starzap.png'
+for size, name in [(size, f'icons/hicolor/{size}x{size}/apps/starzap.png')
+                   for size in (16, 24, 32, 48, 64, 128, 256)] + [(64, 'icon-64.png'),
+                                                                   (128, 'icon-128.png')]:
     im = Image.open(f'{out}/{name}')
     if im.format != 'PNG' or im.size != (size, size) or im.mode != 'RGBA':
         bad.append(f'{name}: {im.format} {im.size} {im.mode}, want PNG {size}x{size} RGBA')

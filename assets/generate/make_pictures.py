@@ -1217,6 +1217,11 @@ def make_icon(path):
     q.save(path, 'PNG', optimize=True)
 
 
+def make_large_icon(size):
+    """The window's icon at a larger size, for task bars and window switchers."""
+    return lambda path: draw_icon(size, 8 if size <= 64 else 4).save(path, 'PNG', optimize=True)
+
+
 def make_desktop_icons(folder):
     """The menu's icons: the same face at every hicolor size, and as SVG."""
     for size in ICON_SIZES:
@@ -1287,6 +1292,8 @@ MAKERS = {
     'planet.gif': make_planet,
     'gas_giant.gif': make_gas_giant,
     'icon.png': make_icon,
+    'icon-64.png': make_large_icon(64),
+    'icon-128.png': make_large_icon(128),
 }
 
 

@@ -4,6 +4,7 @@
 #include "game/menu_switch.h"
 #include "game/player/player.h"
 #include "scene/conversions.h"
+#include "scene/geometry.h"
 
 namespace game {
 
@@ -17,9 +18,13 @@ void Label22_Click(events::Program& program) {
 void Timer23_Timer(events::Program& program) {
   events::POINT& cursor = program.vars.CursorPos;
   program.user32.GetCursorPos(cursor);
-  // Deliberately 14.3, not the 15 twips of a pixel, and the screen position, not the window's:
-  // the ship lags 0.7 twips behind the pointer for every pixel of x. A quirk the game keeps.
-  program.form.Image1.SetLeft(static_cast<float>(cursor.x * 14.3));
+  // Deliberately 14.3, not the 15 twips of a standard pixel, and the screen position, not the
+  // window's: the ship lags 0.7 twips behind the pointer for every standard pixel of x. A quirk
+  // the game keeps. Where twips follow the desktop's resolution a screen pixel holds fewer or
+  // more of them, and the factor scales with it, so the lag is the same share at every scale.
+  const double pixel_share =
+      static_cast<double>(program.form.TwipsPerPixel()) / scene::kStandardTwipsPerPixel;
+  program.form.Image1.SetLeft(static_cast<float>(cursor.x * 14.3 * pixel_share));
 }
 
 void Form_MouseMove(events::Program& program, std::int16_t, std::int16_t, float, float) {

@@ -33,6 +33,31 @@ TEST_F(MessageBoxesTest, OpensCentredAndRedrawsWhereItWasWhenClosed) {
   EXPECT_EQ(invalidated[1], frame);
 }
 
+// What keeps taking clicks in see-through mode follows the open boxes' frames.
+TEST_F(MessageBoxesTest, TellsWhenTheFramesChangeAndWhereTheyAre) {
+  std::vector<std::vector<scene::PixelRect>> told;
+  boxes.OnFramesChanged([&] { told.push_back(boxes.Frames()); });
+  boxes.SetWindowSize(1024, 768);  // no box open: nothing to tell
+  EXPECT_TRUE(told.empty());
+
+  boxes.Open("first", "Game Ovar!");
+  boxes.Open("second", "Game Ovar!");
+  ASSERT_EQ(told.size(), 2u);
+  ASSERT_EQ(told[1].size(), 2u);
+  EXPECT_EQ(told[1][0], invalidated[0]);
+  EXPECT_EQ(told[1][1], invalidated[1]);
+
+  boxes.SetWindowSize(800, 600);  // the open boxes move to the new centre
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_NEAR(told[2][1].x + told[2][1].w / 2.0, 400, 1);
+
+  boxes.KeyDown(SDLK_RETURN, false);
+  boxes.KeyDown(SDLK_RETURN, false);
+  ASSERT_EQ(told.size(), 5u);
+  EXPECT_EQ(told[3].size(), 1u);
+  EXPECT_TRUE(told[4].empty());
+}
+
 TEST_F(MessageBoxesTest, OnlyTheTopBoxTakesInput) {
   const int first = boxes.Open("first", "Game Ovar!");
   const int second = boxes.Open("second", "Game Ovar!");

@@ -1,7 +1,8 @@
 #!/bin/bash
 # On Wayland the game draws its window natively: under weston (nested in the test's own Xvfb,
-# drawing with the CPU) the first frame shows the ship on the bottom edge, a Right arrow moves
-# it one step, and Escape ends the game.
+# drawing with the CPU) with its panel at the top, the window is full screen over the panel,
+# the first frame shows the ship on the screen's bottom edge, a Right arrow moves it one step,
+# and Escape ends the game.
 source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=dummy
 
@@ -33,13 +34,15 @@ wait_ship_at() {
 }
 
 command -v weston >/dev/null || e2e_fail "weston is not installed (scripts/setup.sh)"
-e2e_start_x
+# Weston's 1024x768 window at the corner of a larger X screen, with room for the pointer
+# outside it.
+e2e_start_x 1100x800
 
-# A private runtime folder holds weston's socket; no panel, so a maximized window fills the
-# 1024x768 output as it fills the X screen in the other tests.
+# A private runtime folder holds weston's socket; its desktop shell draws its panel at the top,
+# which the full-screen window covers.
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$E2E_TMP/weston.ini"
+printf '[core]\nidle-time=0\n[shell]\npanel-position=top\n' >"$E2E_TMP/weston.ini"
 weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --socket="$SOCKET" \
   --config="$E2E_TMP/weston.ini" >"$E2E_TMP/weston.log" 2>&1 &
 WESTON_PID=$!
@@ -58,6 +61,18 @@ DISPLAY= SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$SOCKET" STARZAP_FIRST_FRAME_S
 e2e_wait_first_frame
 # The window fills the output; the ship's left edge starts at the middle, x 512.
 wait_ship_at 512
+# Over the panel: its grey strip (32 rows, some 11000 greyish pixels right of its launcher)
+# is gone under the black field, the score caption stands in the screen's top rows and the
+# ship on the screen's bottom edge.
+panel=$(e2e_count "$E2E_TMP/shot.png" 100 0 700 32 'r > 40 && g > 40 && b > 40')
+[ "$panel" -lt 1000 ] || e2e_fail "the panel shows over the window ($panel greyish pixels)"
+read -r _ score_top _ <<<"$(e2e_bbox "$E2E_TMP/shot.png" 0 0 100 60 'g > r + 100 && g > b + 100')"
+[ "$score_top" != none ] && [ "$score_top" -le 3 ] || e2e_fail "the score caption at y $score_top"
+# The ship's green begins 82 rows above its bottom edge, the screen's at 768.
+read -r _ ship_top _ <<<"$(e2e_bbox "$E2E_TMP/shot.png" 500 600 90 168 "$GREEN")"
+[ "$ship_top" != none ] && [ "$ship_top" -ge 682 ] && [ "$ship_top" -le 690 ] ||
+  e2e_fail "the ship's green begins at y $ship_top, not 686: it does not stand on the bottom edge"
+echo "ok: full screen over weston's panel"
 # Yellow text, thin and anti-aliased: few of its pixels are pure yellow, some 900 yellowish.
 menu=$(e2e_count "$E2E_TMP/shot.png" 0 128 90 213 'r > 150 && g > 150 && b < 100')
 [ "$menu" -gt 300 ] || e2e_fail "no yellow menu at the left ($menu pixels)"
@@ -71,8 +86,10 @@ wait_ship_at 532
 echo "ok: Right arrow moved the ship one step"
 
 # See-through mode on, off and on again, at a player's pace: what Wayland cannot do is said
-# once. The game takes its input in order, so by its exit on Escape all three clicks are done.
-xdotool mousemove 40 240 click --repeat 3 --delay 400 1
+# once. Weston takes the pointer's place from X when it enters weston's window, so the pointer
+# leaves it first (the X screen is larger than weston's output). The game takes its input in
+# order, so by its exit on Escape all three clicks are done.
+xdotool mousemove 1090 790 mousemove 40 240 click --repeat 3 --delay 400 1
 e2e_key Escape
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS after Escape: $(e2e_game_stderr)"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # --display 1 with one display stops with a message. --window 800x600 under a window manager: a normal window of that size with a title bar,
-# "Form1", the ship at its bottom middle; resized by the desktop, the ship follows to the new
+# "Starzap", the ship at its bottom middle; resized by the desktop, the ship follows to the new
 # bottom middle (Form_Resize). Drawn at 1.5 times the standard size (--scale 1.5), which moves
 # nothing in pixels.
 source "$(dirname "$0")/lib.sh"
@@ -51,7 +51,7 @@ read -r x y w h < <(client_area)
 [ "$w x $h" = "800 x 600" ] || e2e_fail "window of ${w}x$h, not 800x600"
 title_bar=$(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')
 [ "${title_bar:-0}" -gt 10 ] || e2e_fail "no title bar: frame extents $(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS)"
-xprop -id "$E2E_WINDOW" WM_NAME | grep -q '"Form1"' || e2e_fail "caption is not Form1"
+xprop -id "$E2E_WINDOW" WM_NAME | grep -q '"Starzap"' || e2e_fail "title is not Starzap"
 expect_ship_at_bottom_middle
 cp "$E2E_TMP/shot.png" "${E2E_KEEP_SHOTS:-/dev/null}/window-800x600.png" 2>/dev/null
 

@@ -1,4 +1,5 @@
-// In mouse mode the ship's left edge goes to 14.3 times the pointer's screen x, unclamped;
+// In mouse mode the ship's left edge goes to 14.3 times the pointer's screen x (in standard
+// pixels), unclamped;
 // the readout shows the pointer's screen position in both modes.
 #include <gtest/gtest.h>
 
@@ -46,6 +47,28 @@ TEST_F(MouseMode, TheShipFollowsThePointersScreenX) {
     EXPECT_FLOAT_EQ(h.form.Image1.Left(), c.left);
     EXPECT_EQ(h.program.vars.CursorPos.x, c.x);
     EXPECT_EQ(h.form.Image1.Top(), top);
+  }
+}
+
+TEST_F(MouseMode, TheShipTrailsThePointerByTheSameShareAtEveryScale) {
+  // Twips a screen pixel, as the desktop's resolution or --scale gives them: 15 at 96 dpi,
+  // 10 at 144, 7.5 at twice the size.
+  const struct {
+    float twips_per_pixel;
+    std::int32_t x;
+    float left;
+  } cases[] = {{15, 400, 5720}, {10, 400, 3813.3333f}, {7.5f, 400, 2860}, {7.5f, -20, -143}};
+  ClickMouseModeSwitch();
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.twips_per_pixel);
+    h.form.SetTwipsPerPixel(c.twips_per_pixel);
+    h.platform.cursor = {c.x, 0};
+    h.RunFor(15);
+
+    EXPECT_FLOAT_EQ(h.form.Image1.Left(), c.left);
+    // On the screen the ship's left edge stands 14.3 / 15 of the pointer's x from the corner.
+    EXPECT_NEAR(h.form.Image1.Left() / c.twips_per_pixel, c.x * 14.3 / 15, 0.01);
   }
 }
 

@@ -51,7 +51,7 @@ struct Rig {
   // Takes whatever is queued and delivers it, waiting a few milliseconds at most.
   void Pump() { loop.WaitAndPump(*program, clock.NowMs()); }
 
-  Window window{"Form1", ""};
+  Window window{"Form1", {}};
   scene::Form form;
   Pictures pictures{""};
   Fonts fonts;
@@ -62,7 +62,7 @@ struct Rig {
   Gamepads pads{keys};
   events::SteadyClock clock;
   EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
-  WindowSystem user32{window, keys, form, {}};
+  WindowSystem user32{window, keys, form, {}, boxes};
   Silence silence;
   std::optional<events::Program> program;
 };
@@ -82,6 +82,16 @@ void PushWindowEvent(SDL_WindowEventID what) {
   event.type = SDL_WINDOWEVENT;
   event.window.windowID = rig->window.Id();
   event.window.event = what;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushSizeChanged(int w, int h) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = rig->window.Id();
+  event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  event.window.data1 = w;
+  event.window.data2 = h;
   ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
@@ -168,7 +178,7 @@ TEST(EventLoop, TheDesktopClosingTheWindowUnderABoxEndsEverything) {
   }
 }
 
-enum class Step { kDesktopMinimizes, kGameMinimizes, kDesktopRestores };
+enum class Step { kDesktopMinimizes, kGameMinimizes, kDesktopRestores, kSameSize, kNarrower };
 
 struct WindowCase {
   const char* name;
@@ -185,6 +195,9 @@ const WindowCase kWindowCases[] = {
      {Step::kGameMinimizes, Step::kDesktopRestores},
      {"resize 15360", "resize 15360"}},
     {"a restore that ends no minimize", {Step::kDesktopRestores}, {}},
+    // SDL says so whenever it gives up full screen and takes it again.
+    {"the size the window had, reported again", {Step::kSameSize}, {}},
+    {"a narrower window", {Step::kNarrower}, {"resize 12000"}},
 };
 
 TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
@@ -195,6 +208,7 @@ TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
       trail.push_back("resize " + std::to_string(static_cast<int>(p.form.Width())));
     };
     Rig r(h);
+    r.Pump();  // what showing the window raised comes first
     trail.clear();
     for (const Step step : c.steps) {
       switch (step) {
@@ -209,6 +223,12 @@ TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
           // Whatever size the minimized window had, the restore reads the window's own.
           r.form.SetSizeInPixels(1, 1);
           PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+          break;
+        case Step::kSameSize:
+          PushSizeChanged(1024, 768);
+          break;
+        case Step::kNarrower:
+          PushSizeChanged(800, 768);
           break;
       }
       r.Pump();

@@ -1,6 +1,7 @@
 // The event loop and presenter together, in a real window on SDL's dummy video driver and a
 // virtual clock: what input changes is on screen before the loop sleeps again, what timers
-// animate keeps to the refresh rate, and the exposure after a show keeps the painted picture.
+// animate keeps to the refresh rate, and the exposure after a show keeps the painted picture
+// while a later one wipes it where it uncovered alone.
 #include <gtest/gtest.h>
 
 #include "events/program.h"
@@ -12,6 +13,9 @@
 #include "platform/presenter.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
+
+// Last: it brings the X11 headers and their macros.
+#include <SDL_syswm.h>
 
 namespace platform {
 namespace {
@@ -81,16 +85,37 @@ class Presenting : public ::testing::Test {
     SDL_PushEvent(&event);
   }
 
-  // The window's pixel in the middle of where the background picture is painted.
-  Uint32 PictureAreaPixel() {
-    const SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + 300 * surface->pitch;
-    return reinterpret_cast<const Uint32*>(row)[300] & 0xFFFFFF;
+  // The window system's word that an area of the window was uncovered, as X11 sends it.
+  void PushExposure(const scene::PixelRect& area) {
+    exposure.subsystem = SDL_SYSWM_X11;
+    exposure.msg.x11.event.xexpose = {};
+    exposure.msg.x11.event.xexpose.type = Expose;
+    exposure.msg.x11.event.xexpose.window = static_cast<::Window>(window.NativeHandle());
+    exposure.msg.x11.event.xexpose.x = area.x;
+    exposure.msg.x11.event.xexpose.y = area.y;
+    exposure.msg.x11.event.xexpose.width = area.w;
+    exposure.msg.x11.event.xexpose.height = area.h;
+    SDL_Event event{};
+    event.type = SDL_SYSWMEVENT;
+    event.syswm.msg = &exposure;
+    SDL_PushEvent(&event);
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
   }
+
+  // The window's pixel at x, y; (300, 300) lies in the middle of where the background picture
+  // is painted.
+  Uint32 PixelAt(int x, int y) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
+  }
+  Uint32 PictureAreaPixel() { return PixelAt(300, 300); }
+
+  SDL_SysWMmsg exposure{};
 
   scene::Form form;
   Pictures pictures{STARZAP_ASSETS_DIR};
-  Window window{"Form1", STARZAP_ASSETS_DIR "icon.png"};
+  Window window{"Form1", {STARZAP_ASSETS_DIR "icon.png"}};
   Fonts fonts;
   CaptionCache captions{fonts};
   Presenter presenter{window, form, pictures, captions};
@@ -99,7 +124,7 @@ class Presenting : public ::testing::Test {
   Gamepads pads{keys};
   events::VirtualClock clock;
   EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
-  WindowSystem user32{window, keys, form, {}};
+  WindowSystem user32{window, keys, form, {}, boxes};
   Silence silence;
   events::Program program{form, clock, {user32, silence, boxes, loop}, TestHandlers()};
 };
@@ -139,23 +164,32 @@ TEST_F(Presenting, AKeyIsOnScreenBeforeTheLoopSleepsAgainAndTimerFramesKeepTheCa
   EXPECT_FALSE(presenter.Pending());
 }
 
-TEST_F(Presenting, TheExposureAfterAShowKeepsThePaintedPictureALaterOneWipesIt) {
+TEST_F(Presenting, TheExposureAfterAShowKeepsThePaintedPictureALaterOneWipesOnlyItsArea) {
   ASSERT_TRUE(window.Ok()) << SDL_GetError();
   program.Start();  // shown, then Resize paints the picture
   Turn();
-  const Uint32 painted = PictureAreaPixel();
+  const Uint32 painted = PictureAreaPixel(), elsewhere = PixelAt(500, 300);
   ASSERT_NE(painted, 0u) << "the picture was painted";
+  ASSERT_NE(elsewhere, 0u) << "the picture was painted";
 
   PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
-  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  PushExposure({0, 0, 1024, 768});
   clock.Set(100);
   Turn();
   EXPECT_EQ(PictureAreaPixel(), painted);
 
-  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);  // uncovered later: drawn again, picture gone
+  // Exposed without saying where: the window system lost nothing the framebuffer lacks.
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
   clock.Set(200);
   Turn();
+  EXPECT_EQ(PictureAreaPixel(), painted);
+
+  // Uncovered later: that area is drawn again and the picture is gone from it alone.
+  PushExposure({250, 250, 100, 80});
+  clock.Set(300);
+  Turn();
   EXPECT_EQ(PictureAreaPixel(), 0u);
+  EXPECT_EQ(PixelAt(500, 300), elsewhere);
 }
 
 }  // namespace
