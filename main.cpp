@@ -1,4 +1,6 @@
 // Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +10,7 @@
 
 #include "events/clock.h"
 #include "events/command_line.h"
+#include "events/journal.h"
 #include "events/journal_file.h"
 #include "events/program.h"
 #include "events/recorder.h"
@@ -58,9 +61,12 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
   window.Size(width, height);
   // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
   // scale asked for.
+  const double dots_per_inch = command_line.scale
+                                   ? platform::kStandardDotsPerInch * *command_line.scale
+                                   : platform::DesktopDotsPerInch(window.Handle());
+  // Through the journal's unit, so that a replay converts exactly as this run does.
   const float twips_per_pixel =
-      command_line.scale ? static_cast<float>(scene::kStandardTwipsPerPixel / *command_line.scale)
-                         : 1440 / platform::DesktopDotsPerInch(window.Handle());
+      events::TwipsPerPixelAt(static_cast<std::int32_t>(std::lround(dots_per_inch * 1000)));
   form.SetTwipsPerPixel(twips_per_pixel);
 
   platform::Fonts fonts(twips_per_pixel, std::move(font_files));

@@ -23,13 +23,15 @@ struct Kind {
 
 constexpr IntRange kNone{0, 0};
 constexpr IntRange kPixels{1, 32767};
+constexpr IntRange kMilliDpi{1000, 2000000};
 constexpr IntRange kKeyCode{0, 255};
 constexpr IntRange kShift{0, 7};
 constexpr IntRange kScreen{-1000000, 1000000};
 // Twips of a point in or near the window; far beyond any screen.
 constexpr double kMaxTwips = 1e7;
 
-constexpr std::array<Kind, 13> kKinds{{
+constexpr std::array<Kind, 14> kKinds{{
+    {JournalKind::Dpi, "dpi", 1, kMilliDpi, kNone, false},
     {JournalKind::Size, "size", 2, kPixels, kPixels, false},
     {JournalKind::Held, "held", 1, kKeyCode, kNone, false},
     {JournalKind::Up, "up", 1, kKeyCode, kNone, false},
@@ -97,9 +99,13 @@ std::string Text(float value) {
 
 }  // namespace
 
+std::int32_t MilliDpiOf(float twips_per_pixel) {
+  return static_cast<std::int32_t>(std::lround(1440000.0 / twips_per_pixel));
+}
+
 bool IsState(JournalKind kind) {
-  return kind == JournalKind::Size || kind == JournalKind::Held || kind == JournalKind::Up ||
-         kind == JournalKind::Pointer;
+  return kind == JournalKind::Dpi || kind == JournalKind::Size || kind == JournalKind::Held ||
+         kind == JournalKind::Up || kind == JournalKind::Pointer;
 }
 
 std::string FormatEntry(const JournalEntry& entry) {

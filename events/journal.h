@@ -2,6 +2,7 @@
 // lines a person can read and edit. With the fixed random generator a journal determines a run.
 //
 //   starzap-journal 1
+//   0 dpi 96000              the scale handlers convert pixels at, in thousandths of a dot an inch
 //   0 size 1024 768          the window's size in pixels, as handlers read it from here on
 //   0 start                  start-up: Form_Load, the window shown, the timers armed
 //   130 held 32              key 32 reads as held from here on (GetAsyncKeyState)
@@ -23,7 +24,8 @@ inline constexpr const char* kJournalHeader = "starzap-journal 1";
 
 enum class JournalKind {
   // How things stand from here on.
-  Size,     // a: width, b: height in pixels
+  Dpi,      // a: dots per inch, in thousandths: the twips per pixel the handlers see
+  Size,     // a: width, b: height in pixels at that scale
   Held,     // a: virtual key
   Up,       // a: virtual key
   Pointer,  // a, b: screen pixels
@@ -51,6 +53,17 @@ struct JournalEntry {
 // Bounds a journal's numbers must keep; anything outside is a damaged file.
 inline constexpr std::int64_t kJournalMaxTimeMs = 31LL * 24 * 3600 * 1000;
 inline constexpr std::size_t kJournalMaxLine = 200;
+
+// The scale of a journal without a dpi line, and of a screen at 15 twips a pixel.
+inline constexpr std::int32_t kJournalStandardMilliDpi = 96000;
+
+// The twips per pixel at a scale given in thousandths of a dot per inch. The live game takes its
+// scale through here too, so a replay converts exactly as the recorded run did.
+inline float TwipsPerPixelAt(std::int32_t milli_dpi) {
+  return 1440000.0f / static_cast<float>(milli_dpi);
+}
+// The scale in thousandths of a dot per inch that gives these twips per pixel.
+std::int32_t MilliDpiOf(float twips_per_pixel);
 
 // True for the kinds that say how things stand rather than deliver something.
 bool IsState(JournalKind kind);

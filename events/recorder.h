@@ -53,6 +53,7 @@ class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public
   std::int64_t origin_ms_;
   std::array<bool, 256> held_{};
   POINT pointer_;
+  std::int32_t milli_dpi_ = 0;  // none written yet
   std::optional<std::pair<int, int>> size_;
   bool pointer_known_ = false;
   mutable std::set<int> answered_;

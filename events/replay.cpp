@@ -4,7 +4,10 @@
 namespace events {
 
 Replay::Replay(JournalReader& reader, scene::Form& form, VirtualClock& clock, ReplayHooks hooks)
-    : reader_(reader), form_(form), clock_(clock), hooks_(std::move(hooks)) {}
+    : reader_(reader), form_(form), clock_(clock), hooks_(std::move(hooks)) {
+  // A journal without a dpi line was recorded at the standard scale.
+  form_.SetTwipsPerPixel(TwipsPerPixelAt(kJournalStandardMilliDpi));
+}
 
 std::optional<JournalEntry> Replay::Peek() const {
   if (!lookahead_) lookahead_ = reader_.Next();
@@ -36,6 +39,9 @@ void Replay::Stop(Program& program, bool ran_out) {
 
 bool Replay::ApplyState(const JournalEntry& entry) {
   switch (entry.kind) {
+    case JournalKind::Dpi:
+      form_.SetTwipsPerPixel(TwipsPerPixelAt(entry.a));
+      return true;
     case JournalKind::Size:
       form_.SetSizeInPixels(entry.a, entry.b);
       return true;
