@@ -102,7 +102,12 @@ void Replay::Deliver(Program& program, const JournalEntry& entry) {
 }
 
 void Replay::Present() {
-  if (hooks_.present) hooks_.present();
+  if (hooks_.present) {
+    hooks_.present();
+  } else {
+    // Nothing paints it, and a long replay would hold every area it ever touched.
+    form_.TakeDamage();
+  }
 }
 
 std::int16_t Replay::GetAsyncKeyState(int virtual_key) {

@@ -136,6 +136,23 @@ TEST(Replay, AGameRecordedAtAnyScaleReplaysTheSame) {
   }
 }
 
+// With no window nothing paints the areas the game touches: a replay drops them as it goes,
+// or its memory would grow with every line.
+TEST(Replay, AHeadlessReplayHoldsNoDamage) {
+  std::string journal = "starzap-journal 1\n0 size 1024 768\n0 start\n";
+  for (int tick = 1; tick <= 3000; ++tick) journal += std::to_string(tick * 100) + " ticks\n";
+  std::istringstream in(journal);
+  events::JournalReader reader(in);
+  scene::Form form;
+  events::VirtualClock clock;
+  events::Replay replay(reader, form, clock);
+  events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
+  replay.Play(program);
+  EXPECT_EQ(reader.Error(), "");
+  // What the last tick touched at most: about one area per moving object.
+  EXPECT_LT(form.TakeDamage().size(), 100u);
+}
+
 TEST(Replay, AJournalThatStopsEarlySaysSo) {
   std::istringstream in("starzap-journal 1\n0 size 1024 768\n0 start\n100 ticks\n");
   EXPECT_EQ(PlayJournal(in),
