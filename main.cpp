@@ -1,8 +1,11 @@
 // Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -46,17 +49,17 @@ struct Journals {
   std::ofstream record;
 };
 
-// Opens the window and plays until it closes (from the player, or from a journal); false if
-// the window cannot open. The window and everything drawn in it are gone when this returns.
-bool RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
-             platform::Pictures& pictures, platform::FontFiles font_files,
-             const std::string& assets, platform::audio::EffectPlayer& effects,
-             platform::audio::MusicPlayer& music) {
+// Opens the window and plays until it closes (from the player, or from a journal); returns the
+// exit status: 1 if the window cannot open, 2 if a journal failed on the way. The window and
+// everything drawn in it are gone when this returns.
+int RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
+            platform::Pictures& pictures, platform::FontFiles font_files, const std::string& assets,
+            platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music) {
   platform::WindowPlacement placement{command_line.display};
   if (command_line.window)
     placement = {command_line.display, command_line.window->width, command_line.window->height};
   platform::Window window("Form1", assets + "icon.png", placement);
-  if (!window.Ok()) return false;
+  if (!window.Ok()) return 1;
   int width = 0, height = 0;
   window.Size(width, height);
   // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
@@ -104,20 +107,29 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
     events::Program program(form, journal_clock, {replay, effects, replay, replay},
                             game::GameHandlers());
     replay.Play(program);
+    if (!reader.Error().empty()) {
+      std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
+                   events::Printable(command_line.replay).c_str(), reader.Error().c_str());
+      return 2;
+    }
     std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
-    return true;
+    return 0;
   }
   if (journals.record.is_open()) {
     events::Recorder recorder(journals.record, form, clock, user32, boxes);
     events::Program program(form, recorder, {recorder, effects, recorder, loop},
                             game::GameHandlers());
     program.SetTap(&recorder);
+    recorder.OnWriteFailure([&] {
+      std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
+                   events::Printable(command_line.record).c_str(), std::strerror(errno));
+    });
     program.Start();
     effects.Prepare(program.vars.ShotSoundFile);
     effects.Prepare(program.vars.HitSoundFile);
     program.Run();
     std::fputs(game::RunReport(form, recorder.Ending()).c_str(), stdout);
-    return true;
+    return recorder.Kept() ? 0 : 2;
   }
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
   program.Start();
@@ -125,12 +137,15 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
   effects.Prepare(program.vars.ShotSoundFile);
   effects.Prepare(program.vars.HitSoundFile);
   program.Run();
-  return true;
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A report or journal written to a pipe nobody reads any more fails like a full disk, and is
+  // said so, rather than killing the game mid-play.
+  std::signal(SIGPIPE, SIG_IGN);
   const events::CommandLine command_line =
       events::ParseCommandLine(events::CommandLineWords(argc, argv));
   if (!command_line.error.empty()) {
@@ -154,14 +169,16 @@ int main(int argc, char** argv) {
   if (!command_line.replay.empty()) {
     const std::string fault = events::OpenCheckedJournal(command_line.replay, journals.replay);
     if (!fault.empty()) {
-      std::fprintf(stderr, "starzap: %s: %s\n", command_line.replay.c_str(), fault.c_str());
+      std::fprintf(stderr, "starzap: %s: %s\n", events::Printable(command_line.replay).c_str(),
+                   fault.c_str());
       return 2;
     }
   }
   if (!command_line.record.empty()) {
     journals.record.open(command_line.record, std::ios::binary | std::ios::trunc);
     if (!journals.record) {
-      std::fprintf(stderr, "starzap: %s: cannot be written\n", command_line.record.c_str());
+      std::fprintf(stderr, "starzap: %s: cannot be written (%s)\n",
+                   events::Printable(command_line.record).c_str(), std::strerror(errno));
       return 2;
     }
   }
@@ -192,11 +209,11 @@ int main(int argc, char** argv) {
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
 
-  const bool played = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
-                              effects, music);
+  const int status = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
+                             effects, music);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,
   // and the system closes what it held.
-  std::exit(played ? 0 : 1);
+  std::exit(status);
 }

@@ -13,10 +13,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace events {
 
@@ -77,8 +79,17 @@ class JournalWriter {
   // Written and flushed at once, so a run that crashes still leaves its journal.
   void Write(const JournalEntry& entry);
 
+  // Called once, at the first line that could not be written (a full disk, a closed pipe).
+  void OnFailure(std::function<void()> failed) { failed_ = std::move(failed); }
+  // False once a line could not be written: the journal is not whole.
+  bool Kept() const { return kept_; }
+
  private:
+  void Check();
+
   std::ostream& out_;
+  std::function<void()> failed_;
+  bool kept_ = true;
 };
 
 // Reads a journal one line at a time, never holding more than one line: a hostile file costs
@@ -103,6 +114,10 @@ class JournalReader {
   bool started_ = false;
   std::string error_;
 };
+
+// The text with every control character and byte outside ASCII shown as \xNN, so that what a
+// journal holds cannot act on the terminal or cut a message short.
+std::string Printable(std::string_view text);
 
 // Reads the whole journal: empty if it is sound, otherwise the reader's error.
 std::string CheckJournal(std::istream& in);

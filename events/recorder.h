@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -39,6 +40,11 @@ class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public
   bool IsOpen(int box) const override;
 
   const RunEnding& Ending() const { return ending_; }
+
+  // Called once, at the first line of the journal that could not be written; the game goes on.
+  void OnWriteFailure(std::function<void()> failed) { writer_.OnFailure(std::move(failed)); }
+  // False once a line could not be written.
+  bool Kept() const { return writer_.Kept(); }
 
  private:
   void Sample();
