@@ -8,7 +8,9 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "events/clock.h"
@@ -36,6 +38,7 @@
 #include "platform/pictures.h"
 #include "platform/presenter.h"
 #include "platform/replay_window.h"
+#include "platform/resource_limits.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -142,7 +145,21 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
 
 }  // namespace
 
+int Main(int argc, char** argv);
+
+// Threads and memory that run out at start-up end the game with a line saying so, not an abort.
 int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("starzap: out of memory\n", stderr);
+  } catch (const std::system_error& error) {
+    std::fprintf(stderr, "starzap: cannot start a thread or open a file: %s\n", error.what());
+  }
+  return 1;
+}
+
+int Main(int argc, char** argv) {
   // A report or journal written to a pipe nobody reads any more fails like a full disk, and is
   // said so, rather than killing the game mid-play.
   std::signal(SIGPIPE, SIG_IGN);
@@ -181,6 +198,10 @@ int main(int argc, char** argv) {
                    events::Printable(command_line.record).c_str(), std::strerror(errno));
       return 2;
     }
+  }
+  if (const std::string problem = platform::ResourceLimitProblem(); !problem.empty()) {
+    std::fprintf(stderr, "starzap: %s\n", problem.c_str());
+    return 1;
   }
   const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
   scene::Form form;
