@@ -63,6 +63,10 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
     placement = {command_line.display, command_line.window->width, command_line.window->height};
   platform::Window window("Form1", assets + "icon.png", placement);
   if (!window.Ok()) return 1;
+  if (const std::string problem = platform::ColourDepthProblem(window.Handle()); !problem.empty()) {
+    std::fprintf(stderr, "starzap: %s\n", problem.c_str());
+    return 1;
+  }
   int width = 0, height = 0;
   window.Size(width, height);
   // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
