@@ -102,6 +102,9 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
   // Looking for gamepads waits until the first frame is up, so it never delays it.
   presenter.OnFirstFrame([&] {
     platform::StampFirstFrame();
+    // A window manager does not always hand the keyboard to a new window (one start in three
+    // under openbox once went without it): the game asks for it once it shows.
+    SDL_RaiseWindow(window.Handle());
     pads.Open(platform::DesktopKeyRepeat(window.Handle()));
   });
   platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
