@@ -32,7 +32,7 @@ void Replay::Stop(Program& program, bool ran_out) {
   if (ran_out) {
     ending_.JournalRanOut();
   } else {
-    ending_.ClosedByDesktop();
+    ending_.StoppedByViewer();
   }
   program.Close();
 }

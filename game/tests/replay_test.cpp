@@ -153,6 +153,14 @@ TEST(Replay, AHeadlessReplayHoldsNoDamage) {
   EXPECT_LT(form.TakeDamage().size(), 100u);
 }
 
+// A journal changed on disk after its check: the replay stops at the damaged line and says so.
+TEST(Replay, AFaultFoundWhilePlayingIsTold) {
+  std::istringstream in("starzap-journal 1\n0 size 1024 768\n0 start\n100 ticks\n90 ticks\n");
+  std::string fault;
+  PlayJournal(in, &fault);
+  EXPECT_EQ(fault, "line 5: the time 90 goes back before 100");
+}
+
 TEST(Replay, AJournalThatStopsEarlySaysSo) {
   std::istringstream in("starzap-journal 1\n0 size 1024 768\n0 start\n100 ticks\n");
   EXPECT_EQ(PlayJournal(in),

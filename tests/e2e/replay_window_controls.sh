@@ -29,6 +29,8 @@ end_replay_by() {
   "$@"
   e2e_wait_exit 3
   [ "$E2E_STATUS" = 0 ] || e2e_fail "$* did not end the replay (status $E2E_STATUS): $(e2e_game_stderr)"
+  grep -q '^ended: the replay was stopped before its end$' "$E2E_TMP/game.out" ||
+    e2e_fail "$* ended the replay otherwise: $(cat "$E2E_TMP/game.out")"
   echo "$*: replay ended in $(($(e2e_now_ms) - before)) ms"
 }
 
