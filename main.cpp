@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -50,7 +51,23 @@ namespace {
 struct Journals {
   std::ifstream replay;
   std::ofstream record;
+  // The scale the replayed game ran at, from its journal: the window draws at it too, so its
+  // captions fit the places the game gives them.
+  std::int32_t replay_milli_dpi = events::kJournalStandardMilliDpi;
 };
+
+// The first scale a checked journal gives before its start; the file is read again from its top.
+std::int32_t JournalScale(std::ifstream& in) {
+  std::int32_t milli_dpi = events::kJournalStandardMilliDpi;
+  events::JournalReader reader(in);
+  while (const std::optional<events::JournalEntry> entry = reader.Next()) {
+    if (entry->kind == events::JournalKind::Dpi) milli_dpi = entry->a;
+    if (entry->kind == events::JournalKind::Start) break;
+  }
+  in.clear();
+  in.seekg(0);
+  return milli_dpi;
+}
 
 // Opens the window and plays until it closes (from the player, or from a journal); returns the
 // exit status: 1 if the window cannot open, 2 if a journal failed on the way. The window and
@@ -70,13 +87,14 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
   int width = 0, height = 0;
   window.Size(width, height);
   // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
-  // scale asked for.
+  // scale asked for; a replay's at the scale of its journal.
   const double dots_per_inch = command_line.scale
                                    ? platform::kStandardDotsPerInch * *command_line.scale
                                    : platform::DesktopDotsPerInch(window.Handle());
   // Through the journal's unit, so that a replay converts exactly as this run does.
-  const float twips_per_pixel =
-      events::TwipsPerPixelAt(static_cast<std::int32_t>(std::lround(dots_per_inch * 1000)));
+  const float twips_per_pixel = events::TwipsPerPixelAt(
+      journals.replay.is_open() ? journals.replay_milli_dpi
+                                : static_cast<std::int32_t>(std::lround(dots_per_inch * 1000)));
   form.SetTwipsPerPixel(twips_per_pixel);
 
   platform::Fonts fonts(twips_per_pixel, std::move(font_files));
@@ -197,6 +215,7 @@ int Main(int argc, char** argv) {
                    fault.c_str());
       return 2;
     }
+    journals.replay_milli_dpi = JournalScale(journals.replay);
   }
   if (!command_line.record.empty()) {
     journals.record.open(command_line.record, std::ios::binary | std::ios::trunc);
