@@ -186,8 +186,9 @@ int main(int argc, char** argv) {
 
 int Main(int argc, char** argv) {
   // A report or journal written to a pipe nobody reads any more fails like a full disk, and is
-  // said so, rather than killing the game mid-play.
-  std::signal(SIGPIPE, SIG_IGN);
+  // said so, rather than killing the game mid-play. A handler that does nothing rather than
+  // ignoring the signal: a program a library starts gets the default back.
+  std::signal(SIGPIPE, [](int) {});
   const events::CommandLine command_line =
       events::ParseCommandLine(events::CommandLineWords(argc, argv));
   if (!command_line.error.empty()) {
