@@ -1,13 +1,22 @@
 // Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "events/clock.h"
 #include "events/command_line.h"
+#include "events/journal.h"
 #include "events/journal_file.h"
 #include "events/program.h"
 #include "events/recorder.h"
@@ -30,6 +39,7 @@
 #include "platform/pictures.h"
 #include "platform/presenter.h"
 #include "platform/replay_window.h"
+#include "platform/resource_limits.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -41,28 +51,52 @@ namespace {
 struct Journals {
   std::ifstream replay;
   std::ofstream record;
+  // The scale the replayed game ran at, from its journal: the window draws at it too, so its
+  // captions fit the places the game gives them.
+  std::int32_t replay_milli_dpi = events::kJournalStandardMilliDpi;
 };
 
-// Opens the window and plays until it closes (from the player, or from a journal); false if
-// the window cannot open. The window and everything drawn in it are gone when this returns.
-bool RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
-             platform::Pictures& pictures, platform::FontFiles font_files,
-             const std::string& assets, platform::audio::EffectPlayer& effects,
-             platform::audio::MusicPlayer& music) {
+// The first scale a checked journal gives before its start; the file is read again from its top.
+std::int32_t JournalScale(std::ifstream& in) {
+  std::int32_t milli_dpi = events::kJournalStandardMilliDpi;
+  events::JournalReader reader(in);
+  while (const std::optional<events::JournalEntry> entry = reader.Next()) {
+    if (entry->kind == events::JournalKind::Dpi) milli_dpi = entry->a;
+    if (entry->kind == events::JournalKind::Start) break;
+  }
+  in.clear();
+  in.seekg(0);
+  return milli_dpi;
+}
+
+// Opens the window and plays until it closes (from the player, or from a journal); returns the
+// exit status: 1 if the window cannot open, 2 if a journal failed on the way. The window and
+// everything drawn in it are gone when this returns.
+int RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
+            platform::Pictures& pictures, platform::FontFiles font_files, const std::string& assets,
+            platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music) {
   platform::WindowPlacement placement{command_line.display};
   if (command_line.window)
     placement = {command_line.display, command_line.window->width, command_line.window->height};
   // The desktop shows the game's name; Form1's own caption stays as the layout has it.
   platform::Window window(
       "Starzap", {assets + "icon.png", assets + "icon-64.png", assets + "icon-128.png"}, placement);
-  if (!window.Ok()) return false;
+  if (!window.Ok()) return 1;
+  if (const std::string problem = platform::ColourDepthProblem(window.Handle()); !problem.empty()) {
+    std::fprintf(stderr, "starzap: %s\n", problem.c_str());
+    return 1;
+  }
   int width = 0, height = 0;
   window.Size(width, height);
   // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
-  // scale asked for.
-  const float twips_per_pixel =
-      command_line.scale ? static_cast<float>(scene::kStandardTwipsPerPixel / *command_line.scale)
-                         : 1440 / platform::DesktopDotsPerInch(window.Handle());
+  // scale asked for; a replay's at the scale of its journal.
+  const double dots_per_inch = command_line.scale
+                                   ? platform::kStandardDotsPerInch * *command_line.scale
+                                   : platform::DesktopDotsPerInch(window.Handle());
+  // Through the journal's unit, so that a replay converts exactly as this run does.
+  const float twips_per_pixel = events::TwipsPerPixelAt(
+      journals.replay.is_open() ? journals.replay_milli_dpi
+                                : static_cast<std::int32_t>(std::lround(dots_per_inch * 1000)));
   form.SetTwipsPerPixel(twips_per_pixel);
 
   platform::Fonts fonts(twips_per_pixel, std::move(font_files));
@@ -88,6 +122,9 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
   // Looking for gamepads waits until the first frame is up, so it never delays it.
   presenter.OnFirstFrame([&] {
     platform::StampFirstFrame();
+    // A window manager does not always hand the keyboard to a new window (one start in three
+    // under openbox once went without it): the game asks for it once it shows.
+    SDL_RaiseWindow(window.Handle());
     pads.Open(platform::DesktopKeyRepeat(window.Handle()));
   });
   platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
@@ -100,20 +137,29 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
     events::Program program(form, journal_clock, {replay, effects, replay, replay},
                             game::GameHandlers());
     replay.Play(program);
+    if (!reader.Error().empty()) {
+      std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
+                   events::Printable(command_line.replay).c_str(), reader.Error().c_str());
+      return 2;
+    }
     std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
-    return true;
+    return 0;
   }
   if (journals.record.is_open()) {
     events::Recorder recorder(journals.record, form, clock, user32, boxes);
     events::Program program(form, recorder, {recorder, effects, recorder, loop},
                             game::GameHandlers());
     program.SetTap(&recorder);
+    recorder.OnWriteFailure([&] {
+      std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
+                   events::Printable(command_line.record).c_str(), std::strerror(errno));
+    });
     program.Start();
     effects.Prepare(program.vars.ShotSoundFile);
     effects.Prepare(program.vars.HitSoundFile);
     program.Run();
     std::fputs(game::RunReport(form, recorder.Ending()).c_str(), stdout);
-    return true;
+    return recorder.Kept() ? 0 : 2;
   }
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
   program.Start();
@@ -121,12 +167,30 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
   effects.Prepare(program.vars.ShotSoundFile);
   effects.Prepare(program.vars.HitSoundFile);
   program.Run();
-  return true;
+  return 0;
 }
 
 }  // namespace
 
+int Main(int argc, char** argv);
+
+// Threads and memory that run out at start-up end the game with a line saying so, not an abort.
 int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("starzap: out of memory\n", stderr);
+  } catch (const std::system_error& error) {
+    std::fprintf(stderr, "starzap: cannot start a thread or open a file: %s\n", error.what());
+  }
+  return 1;
+}
+
+int Main(int argc, char** argv) {
+  // A report or journal written to a pipe nobody reads any more fails like a full disk, and is
+  // said so, rather than killing the game mid-play. A handler that does nothing rather than
+  // ignoring the signal: a program a library starts gets the default back.
+  std::signal(SIGPIPE, [](int) {});
   const events::CommandLine command_line =
       events::ParseCommandLine(events::CommandLineWords(argc, argv));
   if (!command_line.error.empty()) {
@@ -150,16 +214,23 @@ int main(int argc, char** argv) {
   if (!command_line.replay.empty()) {
     const std::string fault = events::OpenCheckedJournal(command_line.replay, journals.replay);
     if (!fault.empty()) {
-      std::fprintf(stderr, "starzap: %s: %s\n", command_line.replay.c_str(), fault.c_str());
+      std::fprintf(stderr, "starzap: %s: %s\n", events::Printable(command_line.replay).c_str(),
+                   fault.c_str());
       return 2;
     }
+    journals.replay_milli_dpi = JournalScale(journals.replay);
   }
   if (!command_line.record.empty()) {
     journals.record.open(command_line.record, std::ios::binary | std::ios::trunc);
     if (!journals.record) {
-      std::fprintf(stderr, "starzap: %s: cannot be written\n", command_line.record.c_str());
+      std::fprintf(stderr, "starzap: %s: cannot be written (%s)\n",
+                   events::Printable(command_line.record).c_str(), std::strerror(errno));
       return 2;
     }
+  }
+  if (const std::string problem = platform::ResourceLimitProblem(); !problem.empty()) {
+    std::fprintf(stderr, "starzap: %s\n", problem.c_str());
+    return 1;
   }
   const std::string assets = platform::AssetsFolder(STARZAP_DATA_DIR);
   scene::Form form;
@@ -188,11 +259,11 @@ int main(int argc, char** argv) {
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
 
-  const bool played = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
-                              effects, music);
+  const int status = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
+                             effects, music);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,
   // and the system closes what it held.
-  std::exit(played ? 0 : 1);
+  std::exit(status);
 }

@@ -2,8 +2,11 @@
 #include "events/journal.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <ios>
 #include <vector>
 
 namespace events {
@@ -23,6 +26,7 @@ struct Kind {
 
 constexpr IntRange kNone{0, 0};
 constexpr IntRange kPixels{1, 32767};
+constexpr IntRange kMilliDpi{1000, 2000000};
 constexpr IntRange kKeyCode{0, 255};
 constexpr IntRange kShift{0, 7};
 constexpr IntRange kScreen{-1000000, 1000000};
@@ -30,7 +34,8 @@ constexpr IntRange kMenuPlace{0, 255};
 // Twips of a point in or near the window; far beyond any screen.
 constexpr double kMaxTwips = 1e7;
 
-constexpr std::array<Kind, 14> kKinds{{
+constexpr std::array<Kind, 15> kKinds{{
+    {JournalKind::Dpi, "dpi", 1, kMilliDpi, kNone, false},
     {JournalKind::Size, "size", 2, kPixels, kPixels, false},
     {JournalKind::Held, "held", 1, kKeyCode, kNone, false},
     {JournalKind::Up, "up", 1, kKeyCode, kNone, false},
@@ -99,9 +104,13 @@ std::string Text(float value) {
 
 }  // namespace
 
+std::int32_t MilliDpiOf(float twips_per_pixel) {
+  return static_cast<std::int32_t>(std::lround(1440000.0 / twips_per_pixel));
+}
+
 bool IsState(JournalKind kind) {
-  return kind == JournalKind::Size || kind == JournalKind::Held || kind == JournalKind::Up ||
-         kind == JournalKind::Pointer;
+  return kind == JournalKind::Dpi || kind == JournalKind::Size || kind == JournalKind::Held ||
+         kind == JournalKind::Up || kind == JournalKind::Pointer;
 }
 
 std::string FormatEntry(const JournalEntry& entry) {
@@ -121,10 +130,34 @@ JournalWriter::JournalWriter(std::ostream& out) : out_(out) {
 void JournalWriter::Write(const JournalEntry& entry) {
   out_ << FormatEntry(entry) << '\n';
   out_.flush();
+  Check();
+}
+
+void JournalWriter::Check() {
+  // The header's failure too shows here, at the first line: by then the callback is set.
+  if (out_ || !kept_) return;
+  kept_ = false;
+  if (failed_) failed_();
+}
+
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    }
+  }
+  return out;
 }
 
 bool JournalReader::Fail(const std::string& what) {
-  error_ = "line " + std::to_string(line_number_) + ": " + what;
+  error_ = "line " + std::to_string(line_number_) + ": " + Printable(what);
   return false;
 }
 
@@ -133,7 +166,13 @@ bool JournalReader::ReadLine(std::string& line) {
   std::streambuf* in = in_.rdbuf();
   ++line_number_;
   for (;;) {
-    const int c = in->sbumpc();
+    int c = 0;
+    try {
+      c = in->sbumpc();
+    } catch (const std::ios_base::failure&) {
+      // A read that fails (a failing disk, a file that cannot be read as a stream).
+      return Fail(std::string("the file cannot be read: ") + std::strerror(errno));
+    }
     if (c == std::char_traits<char>::eof()) {
       if (line.empty()) {
         --line_number_;
@@ -142,7 +181,8 @@ bool JournalReader::ReadLine(std::string& line) {
       return Fail("no line break at the end: the file is cut short");
     }
     if (c == '\n') break;
-    if (line.size() == kJournalMaxLine) {
+    // The CR of a CRLF line end does not count towards the length.
+    if (line.size() >= kJournalMaxLine && !(c == '\r' && line.size() == kJournalMaxLine)) {
       return Fail("longer than " + std::to_string(kJournalMaxLine) + " characters");
     }
     line.push_back(static_cast<char>(c));
@@ -173,6 +213,7 @@ std::optional<JournalEntry> JournalReader::Next() {
     if (first == std::string::npos || line[first] == '#') continue;
     return Parse(line);
   }
+  if (error_.empty() && !started_) Fail("the journal ends here without a start: it holds no run");
   return std::nullopt;
 }
 
@@ -237,11 +278,8 @@ std::optional<JournalEntry> JournalReader::Parse(const std::string& line) {
 
 std::string CheckJournal(std::istream& in) {
   JournalReader reader(in);
-  bool started = false;
-  while (const std::optional<JournalEntry> entry = reader.Next()) {
-    started = started || entry->kind == JournalKind::Start;
+  while (reader.Next()) {
   }
-  if (reader.Error().empty() && !started) return "no start: the journal holds no run";
   return reader.Error();
 }
 

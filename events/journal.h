@@ -2,6 +2,7 @@
 // lines a person can read and edit. With the fixed random generator a journal determines a run.
 //
 //   starzap-journal 1
+//   0 dpi 96000              the scale handlers convert pixels at, in thousandths of a dot an inch
 //   0 size 1024 768          the window's size in pixels, as handlers read it from here on
 //   0 start                  start-up: Form_Load, the window shown, the timers armed
 //   130 held 32              key 32 reads as held from here on (GetAsyncKeyState)
@@ -12,10 +13,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace events {
 
@@ -23,7 +26,8 @@ inline constexpr const char* kJournalHeader = "starzap-journal 1";
 
 enum class JournalKind {
   // How things stand from here on.
-  Size,     // a: width, b: height in pixels
+  Dpi,      // a: dots per inch, in thousandths: the twips per pixel the handlers see
+  Size,     // a: width, b: height in pixels at that scale
   Held,     // a: virtual key
   Up,       // a: virtual key
   Pointer,  // a, b: screen pixels
@@ -53,6 +57,17 @@ struct JournalEntry {
 inline constexpr std::int64_t kJournalMaxTimeMs = 31LL * 24 * 3600 * 1000;
 inline constexpr std::size_t kJournalMaxLine = 200;
 
+// The scale of a journal without a dpi line, and of a screen at 15 twips a pixel.
+inline constexpr std::int32_t kJournalStandardMilliDpi = 96000;
+
+// The twips per pixel at a scale given in thousandths of a dot per inch. The live game takes its
+// scale through here too, so a replay converts exactly as the recorded run did.
+inline float TwipsPerPixelAt(std::int32_t milli_dpi) {
+  return 1440000.0f / static_cast<float>(milli_dpi);
+}
+// The scale in thousandths of a dot per inch that gives these twips per pixel.
+std::int32_t MilliDpiOf(float twips_per_pixel);
+
 // True for the kinds that say how things stand rather than deliver something.
 bool IsState(JournalKind kind);
 
@@ -65,8 +80,17 @@ class JournalWriter {
   // Written and flushed at once, so a run that crashes still leaves its journal.
   void Write(const JournalEntry& entry);
 
+  // Called once, at the first line that could not be written (a full disk, a closed pipe).
+  void OnFailure(std::function<void()> failed) { failed_ = std::move(failed); }
+  // False once a line could not be written: the journal is not whole.
+  bool Kept() const { return kept_; }
+
  private:
+  void Check();
+
   std::ostream& out_;
+  std::function<void()> failed_;
+  bool kept_ = true;
 };
 
 // Reads a journal one line at a time, never holding more than one line: a hostile file costs
@@ -91,6 +115,10 @@ class JournalReader {
   bool started_ = false;
   std::string error_;
 };
+
+// The text with every control character and byte outside ASCII shown as \xNN, so that what a
+// journal holds cannot act on the terminal or cut a message short.
+std::string Printable(std::string_view text);
 
 // Reads the whole journal: empty if it is sound, otherwise the reader's error.
 std::string CheckJournal(std::istream& in);

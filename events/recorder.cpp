@@ -30,8 +30,16 @@ void Recorder::Delivering(const JournalEntry& entry) {
 }
 
 void Recorder::Sample() {
-  const std::pair<int, int> size{static_cast<int>(std::lround(form_.Width() / 15)),
-                                 static_cast<int>(std::lround(form_.Height() / 15))};
+  // The size in the window's own pixels, with the scale that turns them into the twips the
+  // handlers read.
+  const float twips_per_pixel = form_.TwipsPerPixel();
+  if (const std::int32_t milli_dpi = MilliDpiOf(twips_per_pixel); milli_dpi != milli_dpi_) {
+    milli_dpi_ = milli_dpi;
+    size_.reset();
+    Write(JournalKind::Dpi, milli_dpi);
+  }
+  const std::pair<int, int> size{static_cast<int>(std::lround(form_.Width() / twips_per_pixel)),
+                                 static_cast<int>(std::lround(form_.Height() / twips_per_pixel))};
   if (size != size_) {
     size_ = size;
     Write(JournalKind::Size, size.first, size.second);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -40,6 +41,11 @@ class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public
 
   const RunEnding& Ending() const { return ending_; }
 
+  // Called once, at the first line of the journal that could not be written; the game goes on.
+  void OnWriteFailure(std::function<void()> failed) { writer_.OnFailure(std::move(failed)); }
+  // False once a line could not be written.
+  bool Kept() const { return writer_.Kept(); }
+
  private:
   void Sample();
   void Write(JournalKind kind, std::int32_t a = 0, std::int32_t b = 0) const;
@@ -53,6 +59,7 @@ class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public
   std::int64_t origin_ms_;
   std::array<bool, 256> held_{};
   POINT pointer_;
+  std::int32_t milli_dpi_ = 0;  // none written yet
   std::optional<std::pair<int, int>> size_;
   bool pointer_known_ = false;
   mutable std::set<int> answered_;

@@ -4,7 +4,10 @@
 namespace events {
 
 Replay::Replay(JournalReader& reader, scene::Form& form, VirtualClock& clock, ReplayHooks hooks)
-    : reader_(reader), form_(form), clock_(clock), hooks_(std::move(hooks)) {}
+    : reader_(reader), form_(form), clock_(clock), hooks_(std::move(hooks)) {
+  // A journal without a dpi line was recorded at the standard scale.
+  form_.SetTwipsPerPixel(TwipsPerPixelAt(kJournalStandardMilliDpi));
+}
 
 std::optional<JournalEntry> Replay::Peek() const {
   if (!lookahead_) lookahead_ = reader_.Next();
@@ -29,13 +32,16 @@ void Replay::Stop(Program& program, bool ran_out) {
   if (ran_out) {
     ending_.JournalRanOut();
   } else {
-    ending_.ClosedByDesktop();
+    ending_.StoppedByViewer();
   }
   program.Close();
 }
 
 bool Replay::ApplyState(const JournalEntry& entry) {
   switch (entry.kind) {
+    case JournalKind::Dpi:
+      form_.SetTwipsPerPixel(TwipsPerPixelAt(entry.a));
+      return true;
     case JournalKind::Size:
       form_.SetSizeInPixels(entry.a, entry.b);
       return true;
@@ -99,7 +105,12 @@ void Replay::Deliver(Program& program, const JournalEntry& entry) {
 }
 
 void Replay::Present() {
-  if (hooks_.present) hooks_.present();
+  if (hooks_.present) {
+    hooks_.present();
+  } else {
+    // Nothing paints it, and a long replay would hold every area it ever touched.
+    form_.TakeDamage();
+  }
 }
 
 std::int16_t Replay::GetAsyncKeyState(int virtual_key) {

@@ -19,8 +19,8 @@
 namespace events {
 
 struct ReplayHooks {
-  // Before each line of the journal is acted on, with its time; false stops the replay as if
-  // the desktop had closed the window.
+  // Before each line of the journal is acted on, with its time; false stops the replay there
+  // (the viewer pressed Escape or closed the window).
   std::function<bool(std::int64_t time_ms)> before_entry;
   std::function<void()> present;
   // A box the game opened, and the answer that closes the top one.

@@ -14,6 +14,7 @@ void RunEnding::BoxOpened(const std::string& prompt, const std::string& title) {
 
 std::string RunEnding::Text() const {
   if (ran_out_) return "the journal ended with the game still running";
+  if (stopped_) return "the replay was stopped before its end";
   if (closed_) return "the desktop closed the window";
   if (boxed_) return "unloaded after the box \"" + title_ + "\": " + prompt_;
   return "unloaded";

@@ -11,6 +11,8 @@ class RunEnding {
   void BoxOpened(const std::string& prompt, const std::string& title);
   void ClosedByDesktop() { closed_ = true; }
   void JournalRanOut() { ran_out_ = true; }
+  // The viewer ended a replay in the window before its journal did (Escape, the close button).
+  void StoppedByViewer() { stopped_ = true; }
   // One line, for a program that has ended (or a replay that stopped).
   std::string Text() const;
 
@@ -19,6 +21,7 @@ class RunEnding {
   bool boxed_ = false;
   bool closed_ = false;
   bool ran_out_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace events

@@ -1,11 +1,14 @@
 // Arbitrary journals played through the whole game, with what must always hold checked at every
 // handler and between every two lines. A failed check aborts, and the input that did it is a
 // journal that --replay FILE --headless plays again.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "events/replay.h"
 #include "game/game.h"
 #include "game/score/rank.h"
+#include "platform/audio/sound_header.h"
 #include "scene/form.h"
 
 namespace {
@@ -141,7 +145,25 @@ void CheckCaptions() {
 
 }  // namespace
 
+// The second kind of input: a sound file's header, which our own code checks before any
+// decoder sees it. Whatever the bytes hold, the check reads nothing outside them (the
+// sanitizers watch) and ends.
+bool IsSoundHeader(const std::uint8_t* data, std::size_t size) {
+  const std::string_view head(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 4));
+  return head == "RIFF" || head == "fLaC" || head == "OggS";
+}
+
+void CheckSoundHeader(const std::uint8_t* data, std::size_t size) {
+  // A copy of exactly the input's length, so the sanitizer sees any read past its end.
+  const std::vector<unsigned char> bytes(data, data + size);
+  platform::audio::SoundHeaderProblem(bytes);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (IsSoundHeader(data, size)) {
+    CheckSoundHeader(data, size);
+    return 0;
+  }
   const std::string text(reinterpret_cast<const char*>(data), size);
   {
     std::istringstream check(text);

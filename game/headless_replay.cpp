@@ -14,23 +14,31 @@
 
 namespace game {
 
-std::string PlayJournal(std::istream& in) {
+std::string PlayJournal(std::istream& in, std::string* fault) {
   events::JournalReader reader(in);
   scene::Form form;
   events::VirtualClock clock;
   events::Replay replay(reader, form, clock);
   events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
   replay.Play(program);
+  if (fault) *fault = reader.Error();
   return RunReport(form, replay.Ending());
 }
 
 int ReplayHeadless(const std::string& path, std::ostream& out, std::ostream& err) {
   std::ifstream in;
+  const std::string name = events::Printable(path);
   if (const std::string fault = events::OpenCheckedJournal(path, in); !fault.empty()) {
-    err << "starzap: " << path << ": " << fault << "\n";
+    err << "starzap: " << name << ": " << fault << "\n";
     return 2;
   }
-  out << PlayJournal(in);
+  std::string fault;
+  const std::string report = PlayJournal(in, &fault);
+  if (!fault.empty()) {
+    err << "starzap: " << name << ": changed since it was checked, " << fault << "\n";
+    return 2;
+  }
+  out << report;
   return 0;
 }
 

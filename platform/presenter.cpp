@@ -76,6 +76,7 @@ std::vector<scene::PixelRect> Presenter::DrawPending(SDL_Surface* surface) {
   }
   scene::RedrawAreas(form_, canvas_, rects);
   for (const scene::PixelRect& rect : rects) DrawBoxes(surface, rect);
+  if (!rects.empty()) last_paint_.reset();
   return rects;
 }
 
@@ -95,6 +96,10 @@ void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
 }
 
 void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
+  // The same paint again with nothing changed since leaves the same pixels: a burst of resizes
+  // at one instant (a journal can hold 100,000) costs one paint, not one each.
+  const Paint paint{picture.file, x, y};
+  if (!Pending() && last_paint_ == paint) return;
   SDL_Surface* surface = WindowSurface(window_.Handle());
   if (!surface) return;
   // What was pending happened before the painting, so it is drawn beneath it now.
@@ -119,6 +124,7 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
     pictures_.Release(picture.file);
   }
   Push(rects);
+  last_paint_ = paint;
 }
 
 }  // namespace platform

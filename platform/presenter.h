@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/message_boxes.h"
@@ -63,6 +65,13 @@ class Presenter : public scene::Painter {
   std::uint64_t frames_pushed_ = 0;
   std::vector<scene::PixelRect> invalidated_;
   std::function<void()> first_frame_;
+  // The last paint, while the framebuffer still holds exactly what it left.
+  struct Paint {
+    std::string file;
+    float x, y;
+    bool operator==(const Paint&) const = default;
+  };
+  std::optional<Paint> last_paint_;
 };
 
 }  // namespace platform

@@ -10,11 +10,13 @@
 namespace platform {
 namespace {
 
-// False once the desktop asked to close the window.
+// False once the desktop asked to close the window or the viewer pressed Escape.
 bool PumpWindow(Window& window, Presenter& presenter) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
+    // Escape ends a replay as it ends a game.
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != window.Id()) continue;
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presenter.RedrawAll();

@@ -1,6 +1,8 @@
 // What the program needs before its window: SDL's video and fonts, and where its pictures are.
 #pragma once
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -30,5 +32,9 @@ std::vector<std::string> AssetsFolders(const std::string& installed_folder);
 // When STARZAP_FIRST_FRAME_STAMP=1, prints the wall-clock time of this moment to stderr for
 // start-up measurements; otherwise does nothing.
 void StampFirstFrame();
+
+// Empty if the window's pixels hold true colour (16 bits or more), which drawing needs; else
+// the display's depth in words. Palette displays have no surface SDL can draw the game into.
+std::string ColourDepthProblem(SDL_Window* window);
 
 }  // namespace platform

@@ -45,10 +45,9 @@ grep -E ' \./usr/(bin|share/starzap)/|/generate/|\.desktop\.in$' <<<"$contents" 
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
-  libfontconfig1 fonts-liberation2; do
+  libsndfile1 libfontconfig1 fonts-liberation2; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-grep -qF 'libsdl2-mixer-2.0-0 (>= 2.6.0)' <<<"$depends" || fail "the mixer's version: $depends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 
 unpacked=$(mktemp -d)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 play=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libxext-dev libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsndfile1-dev libxext-dev libfontconfig-dev
   fonts-liberation2
 )
 test=(

@@ -34,6 +34,8 @@ make_case() {
     fifo) mkfifo "$dir/$name" ;;
     unreadable) head -c 1000 "$assets/$name" >"$dir/$name" && chmod 000 "$dir/$name" ;;
     symlink-loop) ln -s "$name" "$dir/$name" ;;
+    zero-channels | one-hz) python3 tests/e2e/hostile_sounds.py "$kind" "$dir/$name" ;;
+    flac-bomb) python3 tests/e2e/hostile_sounds.py flac-bomb "$dir/$name" 1000000 ;;
   esac
 }
 
@@ -49,7 +51,7 @@ echo "| file | case | answered keys | exit status | what the game said (standard
 echo "|---|---|---|---|---|"
 for name in gm.zunt zp.zunt bm.zunt; do
   for kind in missing empty truncated random other-format 100MB directory fifo unreadable \
-    symlink-loop; do
+    symlink-loop zero-channels one-hz flac-bomb; do
     dir="$top/$name-$kind"
     mkdir -p "$dir" && chmod 777 "$dir"
     make_case "$kind" "$name" "$dir"

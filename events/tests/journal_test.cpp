@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <ios>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -45,6 +47,32 @@ TEST(Journal, EveryKindReadsBackAsWritten) {
   std::string error;
   EXPECT_EQ(ReadAll(out.str(), error), written);
   EXPECT_EQ(error, "");
+}
+
+// A disk that fills up after the header: the first line that fails is told once, and the
+// journal is known not to be whole.
+class FillsUp : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (written_ >= 18) return traits_type::eof();
+    ++written_;
+    return c;
+  }
+
+ private:
+  int written_ = 0;
+};
+
+TEST(Journal, AWriteThatFailsIsToldOnce) {
+  FillsUp disk;
+  std::ostream out(&disk);
+  JournalWriter writer(out);
+  int told = 0;
+  writer.OnFailure([&] { ++told; });
+  EXPECT_TRUE(writer.Kept());
+  for (int i = 0; i < 3; ++i) writer.Write({i, JournalKind::Ticks});
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(writer.Kept());
 }
 
 TEST(Journal, CommentsBlankLinesAndSpacingAreForPeople) {
@@ -90,6 +118,14 @@ TEST(Journal, DamagedFilesAreRefusedAtTheirLine) {
       {"starzap-journal 1\n0 ticks\n", "line 2: 'ticks' before start"},
       {head + "5 start\n", "line 3: a second start"},
       {head + std::string(kJournalMaxLine + 1, '7') + "\n", "line 3: longer than 200 characters"},
+      {head + std::string(kJournalMaxLine + 1, '7') + "\r\n", "line 3: longer than 200 characters"},
+      {head + std::string(kJournalMaxLine, '7') + "\r7\n", "line 3: longer than 200 characters"},
+      // What a crafted journal holds never reaches the terminal raw: escape sequences, a
+      // carriage return, a NUL that would cut the message short, bytes past ASCII.
+      {head + std::string("5 \x1b]0;owned\x07\x1b[2J\r\x00\xc2\x9b\n", 21),
+       "line 3: unknown word '\\x1b]0;owned\\x07\\x1b[2J\\x0d\\x00\\xc2\\x9b'"},
+      {"starzap-journal 1\n0 size 10 10\n# ends\n",
+       "line 3: the journal ends here without a start: it holds no run"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -98,11 +134,33 @@ TEST(Journal, DamagedFilesAreRefusedAtTheirLine) {
   }
 }
 
-TEST(Journal, AJournalWithoutAStartHoldsNoRun) {
-  std::istringstream in("starzap-journal 1\n0 size 10 10\n");
-  EXPECT_EQ(CheckJournal(in), "no start: the journal holds no run");
-  std::istringstream sound("starzap-journal 1\n0 start\n9 close\n");
-  EXPECT_EQ(CheckJournal(sound), "");
+TEST(Journal, ALineOf200CharactersMayEndInCrlf) {
+  const std::string line = "5 ticks" + std::string(kJournalMaxLine - 7, ' ');
+  std::istringstream in("starzap-journal 1\r\n0 start\r\n" + line + "\r\n");
+  EXPECT_EQ(CheckJournal(in), "");
+}
+
+// A file whose reading fails part way, as a failing disk does.
+class FailingRead : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (served_++ == 0) {
+      setg(text_, text_, text_ + sizeof text_ - 1);
+      return traits_type::to_int_type(text_[0]);
+    }
+    errno = EIO;
+    throw std::ios_base::failure("basic_filebuf::underflow error reading the file");
+  }
+
+ private:
+  int served_ = 0;
+  char text_[27] = "starzap-journal 1\n0 start\n";
+};
+
+TEST(Journal, AReadErrorIsAFaultAtItsLine) {
+  FailingRead failing;
+  std::istream in(&failing);
+  EXPECT_EQ(CheckJournal(in), "line 3: the file cannot be read: Input/output error");
 }
 
 // An endless stream of one byte: the reader gives up within its line cap instead of holding

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "events/journal.h"
 #include "events/recorder.h"
@@ -31,9 +32,16 @@ struct Recording {
   std::string report;
 };
 
-Recording RecordAGame() {
+// The screen's scale (thousandths of a dot per inch) and the window's first size in pixels.
+struct Screen {
+  std::int32_t milli_dpi = events::kJournalStandardMilliDpi;
+  int width = 1024, height = 768;
+};
+
+Recording RecordAGame(const Screen& screen = {}) {
   scene::Form form;
-  form.SetSizeInPixels(1024, 768);
+  form.SetTwipsPerPixel(events::TwipsPerPixelAt(screen.milli_dpi));
+  form.SetSizeInPixels(screen.width, screen.height);
   events::VirtualClock clock;
   clock.Set(5000);  // the journal counts from start-up, wherever the clock stood
   events::testing::FakePlatform fake(clock);
@@ -74,11 +82,29 @@ Recording RecordAGame() {
   return {out.str(), RunReport(form, recorder.Ending())};
 }
 
+// Played again with the journal's own scale, whatever the replaying form stood at.
+std::string ReplayAndRecordAgain(const std::string& journal, std::string& report) {
+  std::istringstream in(journal);
+  events::JournalReader reader(in);
+  scene::Form form;
+  form.SetTwipsPerPixel(7.5f);  // a screen at 192 dpi
+  events::VirtualClock clock;
+  events::Replay replay(reader, form, clock);
+  std::ostringstream again;
+  events::Recorder recorder(again, form, clock, replay, replay);
+  events::Program program(form, recorder, {recorder, replay, recorder, replay}, GameHandlers());
+  program.SetTap(&recorder);
+  replay.Play(program);
+  EXPECT_EQ(reader.Error(), "");
+  report = RunReport(form, replay.Ending());
+  return again.str();
+}
+
 TEST(Replay, AReplayedGameEndsAsItsRecordingAndRecordsTheSameJournal) {
   const Recording recorded = RecordAGame();
-  EXPECT_EQ(
-      recorded.journal.rfind("starzap-journal 1\n0 size 1024 768\n0 pointer 0 0\n0 start\n", 0),
-      0u);
+  EXPECT_EQ(recorded.journal.rfind(
+                "starzap-journal 1\n0 dpi 96000\n0 size 1024 768\n0 pointer 0 0\n0 start\n", 0),
+            0u);
   EXPECT_NE(recorded.journal.find(" held 37\n"), std::string::npos);
   EXPECT_NE(recorded.journal.find(" command 0\n"), std::string::npos);
   EXPECT_NE(recorded.journal.find(" pointer 850 700\n"), std::string::npos);
@@ -89,19 +115,55 @@ TEST(Replay, AReplayedGameEndsAsItsRecordingAndRecordsTheSameJournal) {
             std::string::npos)
       << recorded.report;
 
-  std::istringstream in(recorded.journal);
+  std::string report;
+  EXPECT_EQ(ReplayAndRecordAgain(recorded.journal, report), recorded.journal);
+  EXPECT_EQ(report, recorded.report);
+}
+
+// The size is kept in the window's pixels with the scale that makes them twips, so a game
+// recorded at any scale plays again the same at any other, down to a 1-pixel window at four
+// times the size and a window as wide as any at half of it.
+TEST(Replay, AGameRecordedAtAnyScaleReplaysTheSame) {
+  const std::vector<std::pair<Screen, std::string>> cases{
+      {{120000, 1024, 768}, "0 dpi 120000\n0 size 1024 768\n"},
+      {{384000, 1, 1}, "0 dpi 384000\n0 size 1 1\n"},
+      {{48000, 16384, 100}, "0 dpi 48000\n0 size 16384 100\n"},
+      {{101500, 1000, 700}, "0 dpi 101500\n0 size 1000 700\n"},
+  };
+  for (const auto& [screen, head] : cases) {
+    const Recording recorded = RecordAGame(screen);
+    EXPECT_EQ(recorded.journal.find(head), std::string("starzap-journal 1\n").size()) << head;
+    std::string report;
+    EXPECT_EQ(ReplayAndRecordAgain(recorded.journal, report), recorded.journal) << head;
+    EXPECT_EQ(report, recorded.report) << head;
+    std::istringstream in(recorded.journal);
+    EXPECT_EQ(PlayJournal(in), recorded.report) << head;
+  }
+}
+
+// With no window nothing paints the areas the game touches: a replay drops them as it goes,
+// or its memory would grow with every line.
+TEST(Replay, AHeadlessReplayHoldsNoDamage) {
+  std::string journal = "starzap-journal 1\n0 size 1024 768\n0 start\n";
+  for (int tick = 1; tick <= 3000; ++tick) journal += std::to_string(tick * 100) + " ticks\n";
+  std::istringstream in(journal);
   events::JournalReader reader(in);
   scene::Form form;
   events::VirtualClock clock;
   events::Replay replay(reader, form, clock);
-  std::ostringstream again;
-  events::Recorder recorder(again, form, clock, replay, replay);
-  events::Program program(form, recorder, {recorder, replay, recorder, replay}, GameHandlers());
-  program.SetTap(&recorder);
+  events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
   replay.Play(program);
   EXPECT_EQ(reader.Error(), "");
-  EXPECT_EQ(RunReport(form, replay.Ending()), recorded.report);
-  EXPECT_EQ(again.str(), recorded.journal);
+  // What the last tick touched at most: about one area per moving object.
+  EXPECT_LT(form.TakeDamage().size(), 100u);
+}
+
+// A journal changed on disk after its check: the replay stops at the damaged line and says so.
+TEST(Replay, AFaultFoundWhilePlayingIsTold) {
+  std::istringstream in("starzap-journal 1\n0 size 1024 768\n0 start\n100 ticks\n90 ticks\n");
+  std::string fault;
+  PlayJournal(in, &fault);
+  EXPECT_EQ(fault, "line 5: the time 90 goes back before 100");
 }
 
 TEST(Replay, AJournalThatStopsEarlySaysSo) {

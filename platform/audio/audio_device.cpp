@@ -4,14 +4,15 @@
 #include <SDL.h>
 
 #include "platform/audio/mixer_library.h"
+#include "platform/audio/sound_decoder.h"
 
 namespace platform::audio {
 namespace {
 
-// 16-bit stereo at 44.1 kHz, mixed 2048 frames at a time: about 46 ms a buffer, so the mixer
-// wakes some twenty times a second and costs next to nothing.
-constexpr int kFrequency = 44100;
-constexpr int kChannels = 2;
+// 16-bit at the rate and channels every sound is decoded to, mixed 2048 frames at a time: about 46
+// ms a buffer, so the mixer wakes some twenty times a second and costs next to nothing.
+constexpr int kFrequency = kDecodedRate;
+constexpr int kChannels = kDecodedChannels;
 constexpr int kBufferFrames = 2048;
 // Enough for a quick run of shots and a hit or two at once.
 constexpr int kEffectChannels = 8;

@@ -1,37 +1,22 @@
 // Effect files decoded on the sound thread and played through the mixer's channels.
 #include "platform/audio/effect_player.h"
 
+#include "platform/audio/sound_decoder.h"
+
 namespace platform::audio {
 namespace {
 
-// How long the sound lasts, told from its headers without decoding it; negative if unknown.
-double SecondsOf(const std::vector<unsigned char>& bytes) {
-  const MixerLibrary& mixer = Mixer();
-  Mix_Music* music =
-      mixer.LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (!music) return -1;
-  const double seconds = mixer.MusicDuration(music);
-  mixer.FreeMusic(music);
-  return seconds;
-}
-
 // The decoded sound, or null with the problem said.
 Mix_Chunk* Decode(const std::vector<unsigned char>& bytes, std::string& problem) {
-  if (const double seconds = SecondsOf(bytes); seconds > kMaxEffectSeconds) {
-    problem = std::to_string(static_cast<int>(seconds)) + " seconds long, more than the " +
-              std::to_string(static_cast<int>(kMaxEffectSeconds)) + " an effect may last";
+  DecodedSound sound = DecodeSound(bytes, kMaxEffectSeconds, "an effect");
+  if (!sound.problem.empty()) {
+    problem = sound.problem;
     return nullptr;
   }
-  Mix_Chunk* chunk =
-      Mixer().LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (!chunk) {
-    problem = std::string("not a sound the game can play: ") + SDL_GetError();
-  } else if (chunk->alen > kMaxDecodedEffectBytes) {
-    problem = std::to_string(chunk->alen >> 20) + " MB of sound once decoded, more than the " +
-              std::to_string(kMaxDecodedEffectBytes >> 20) + " MB an effect may have";
-    Mixer().FreeChunk(chunk);
-    chunk = nullptr;
-  }
+  // A plain WAV of our own: the mixer only copies it into its own format.
+  Mix_Chunk* chunk = Mixer().LoadWAV_RW(
+      SDL_RWFromConstMem(sound.wav.data(), static_cast<int>(sound.wav.size())), 1);
+  if (!chunk) problem = std::string("not a sound the game can play: ") + SDL_GetError();
   return chunk;
 }
 

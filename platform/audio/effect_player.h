@@ -15,10 +15,9 @@
 
 namespace platform::audio {
 
-// An effect plays whole from memory, decoded; a longer sound is no effect, and is refused
-// before it is decoded where its length can be told (some three minutes of CD sound).
-constexpr double kMaxEffectSeconds = 180;
-constexpr std::size_t kMaxDecodedEffectBytes = std::size_t{32} << 20;
+// An effect plays whole from memory, decoded; a longer sound is no effect, and decoding stops
+// as soon as the samples pass this length (some 30 MB).
+constexpr int kMaxEffectSeconds = 180;
 
 class EffectPlayer : public events::SoundCall {
  public:

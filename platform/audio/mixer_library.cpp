@@ -39,7 +39,6 @@ void Load() {
                         Resolve(handle, "Mix_HaltChannel", l.HaltChannel) &&
                         Resolve(handle, "Mix_LoadMUS_RW", l.LoadMUS_RW) &&
                         Resolve(handle, "Mix_FreeMusic", l.FreeMusic) &&
-                        Resolve(handle, "Mix_MusicDuration", l.MusicDuration) &&
                         Resolve(handle, "Mix_PlayMusic", l.PlayMusic) &&
                         Resolve(handle, "Mix_PlayingMusic", l.PlayingMusic) &&
                         Resolve(handle, "Mix_HaltMusic", l.HaltMusic) &&

@@ -19,7 +19,6 @@ struct MixerLibrary {
   decltype(&::Mix_HaltChannel) HaltChannel;
   decltype(&::Mix_LoadMUS_RW) LoadMUS_RW;
   decltype(&::Mix_FreeMusic) FreeMusic;
-  decltype(&::Mix_MusicDuration) MusicDuration;
   decltype(&::Mix_PlayMusic) PlayMusic;
   decltype(&::Mix_PlayingMusic) PlayingMusic;
   decltype(&::Mix_HaltMusic) HaltMusic;

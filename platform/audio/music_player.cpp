@@ -1,6 +1,8 @@
 // The music player on SDL_mixer's music stream.
 #include "platform/audio/music_player.h"
 
+#include "platform/audio/sound_decoder.h"
+
 namespace platform::audio {
 
 MusicPlayer::~MusicPlayer() {
@@ -65,7 +67,12 @@ void MusicPlayer::Load(const std::string& file, int opened) {
   SoundFileContents contents = ReadSoundFile(path);
   std::string problem = contents.problem;
   if (problem.empty()) {
-    loaded->bytes = std::move(contents.bytes);
+    DecodedSound sound = DecodeSound(contents.bytes, kMaxMusicSeconds, "the music");
+    contents.bytes = {};
+    problem = sound.problem;
+    loaded->bytes = std::move(sound.wav);
+  }
+  if (problem.empty()) {
     SDL_RWops* source =
         SDL_RWFromConstMem(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()));
     loaded->music.reset(Mixer().LoadMUS_RW(source, 1));

@@ -13,10 +13,14 @@
 
 namespace platform::audio {
 
-// The file is read whole on the sound thread and played from memory, so the mixer never reads
-// a file while it mixes. Every call is recorded and the final state applied as soon as the
-// music is ready. A player never given a file (or given one it cannot read) makes no sound and
-// leaves the stream alone, whatever it is asked.
+// The file is read and decoded whole on the sound thread and played from memory as a plain WAV,
+// so the mixer never reads a file nor decodes anything while it mixes, under the device's lock
+// that the game's thread and its exit take too; a longer sound is refused as it decodes. Every call
+// is recorded and the final state applied as soon as the music is ready. A player never given a
+// file (or given one it cannot read) makes no sound and leaves the stream alone, whatever it is
+// asked.
+constexpr int kMaxMusicSeconds = 300;
+
 class MusicPlayer : public scene::MediaEngine {
  public:
   MusicPlayer(AudioDevice& device, const SoundFiles& files) : device_(device), files_(files) {}
@@ -34,7 +38,7 @@ class MusicPlayer : public scene::MediaEngine {
   struct FreeMusic {
     void operator()(Mix_Music* music) const { Mixer().FreeMusic(music); }
   };
-  // The file's bytes outlive the music that streams from them.
+  // The decoded bytes outlive the music that streams from them.
   struct Loaded {
     std::vector<unsigned char> bytes;
     std::unique_ptr<Mix_Music, FreeMusic> music;

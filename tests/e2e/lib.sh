@@ -3,7 +3,7 @@
 # STARZAP_BIN names the program to test.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start_x [WxH]      # Xvfb at 1024x768x24 (or WxHx24) on a display of its own; stopped on exit
+#   e2e_start_x [WxH [D]]  # Xvfb at 1024x768x24 (or WxHxD) on a display of its own; stopped on exit
 #   e2e_set_dpi 192        # the desktop's Xft.dpi, as xrdb sets it; before the game starts
 #   e2e_start_wm           # optional: openbox on it
 #   e2e_start_game [dir [option...]]  # the game, working in an empty temp dir (or dir)
@@ -110,7 +110,7 @@ e2e_x_running() {
 # one) and waits until it answers. -noreset: otherwise the server resets when its last client
 # leaves, and the probe here is its first client; a game connecting during the reset fails.
 e2e_start_x() {
-  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x${2:-24}" -nolisten tcp \
     3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   e2e_wait_for 10 "Xvfb to answer" e2e_x_running

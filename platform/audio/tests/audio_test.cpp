@@ -141,7 +141,7 @@ TEST_F(AudioTest, ALongSoundIsMusicButNoEffect) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   EXPECT_EQ(warnings_.str(), "starzap: cannot play " + File("200s.zunt") +
-                                 " (200 seconds long, more than the 180 an effect may last); "
+                                 " (longer than the 180 seconds an effect may last); "
                                  "going on without it\n");
 }
 
