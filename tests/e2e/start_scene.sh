@@ -39,6 +39,8 @@ check_scene() {
   [ "$enemy" -gt 10 ] || e2e_fail "no grey enemy at the top edge: $enemy pixels"
 }
 
+game_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$E2E_WINDOW" ]; }
+
 run_phase() {
   e2e_start_x
   [ "$1" = openbox ] && e2e_start_wm
@@ -47,6 +49,8 @@ run_phase() {
   e2e_wait_first_frame
   check_scene
   if [ "$1" = openbox ]; then
+    # openbox gives alt+F4 to the focused window only.
+    e2e_wait_for 10 "the game's window to take the focus" game_has_focus
     e2e_key alt+F4
   else
     e2e_close_window
