@@ -65,7 +65,8 @@ zcat "$unpacked/usr/share/man/man6/starzap.6.gz" | grep -q "^\.TH STARZAP 6 .*\"
 file "$unpacked/usr/games/starzap" | grep -q 'pie executable.*, stripped' ||
   fail "not a stripped position-independent executable: $(file "$unpacked/usr/games/starzap")"
 # Every protection dpkg-buildflags' hardening=+all gives a C++ program must be there.
-hardening-check "$unpacked/usr/games/starzap" || fail "hardening-check"
+# (Control-flow protection is not among them before dpkg 1.22.)
+hardening-check --nocfprotection "$unpacked/usr/games/starzap" || fail "hardening-check"
 
 lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental "$changes" || fail "lintian"
 
