@@ -8,26 +8,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bin=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
 probe=${KEY_TO_SCREEN:-build/bench/key_to_screen}
 count=${1:-120}
-work=$(mktemp -d)
-
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  kill "$xvfb" 2>/dev/null || true
-  pkill -P $$ 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/displayfd")
+source tests/e2e/lib.sh
+work=$E2E_TMP
+e2e_start_x
 
 start_game() {
-  STARZAP_FIRST_FRAME_STAMP=1 SDL_AUDIODRIVER=dummy "$bin" 2>"$work/stderr" &
+  STARZAP_FIRST_FRAME_STAMP=1 SDL_AUDIODRIVER=dummy "$STARZAP_BIN" 2>"$work/stderr" &
   game=$!
+  E2E_GAME_PID=$game
   for _ in $(seq 200); do grep -q first-frame-realtime-ns "$work/stderr" && break; sleep 0.02; done
   window=$(xdotool search --sync --pid "$game" | head -n 1)
 }

@@ -8,18 +8,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bin=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
 runs=${RUNS:-5}
 play_seconds=${PLAY_SECONDS:-20}
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source tests/e2e/lib.sh
+work=$E2E_TMP
+e2e_start_x
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -30,8 +24,9 @@ median() { sort -n | awk '{ a[NR] = $1 } END { m = (NR + 1) / 2; print (a[int(m)
 for run in $(seq "$runs"); do
   # Sound is measured too where a device exists; elsewhere the game runs silent.
   start=$(date +%s%N)
-  STARZAP_FIRST_FRAME_STAMP=1 "$bin" 2>"$work/stderr" &
+  STARZAP_FIRST_FRAME_STAMP=1 "$STARZAP_BIN" 2>"$work/stderr" &
   game=$!
+  E2E_GAME_PID=$game
   for _ in $(seq 100); do grep -q first-frame-realtime-ns "$work/stderr" && break; sleep 0.05; done
   stamp=$(awk '/first-frame-realtime-ns/ { print $2; exit }' "$work/stderr")
   echo "$(( (stamp - start) / 1000 ))" | awk '{ printf "%.1f\n", $1 / 1000 }' >>"$work/first"

@@ -8,20 +8,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
+export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
 runs=${RUNS:-5}
 ways=${WAYS:-escape close term hup}
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source tests/e2e/lib.sh
+e2e_start_x
 
-/usr/bin/python3 - "$bin" "$runs" "$work" $ways <<'PY'
+"$E2E_PYTHON" - "$STARZAP_BIN" "$runs" "$E2E_TMP" $ways <<'PY'
 import os, select, signal, subprocess, sys, time
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest

@@ -11,9 +11,8 @@ cd "$(dirname "$0")/.."
 minutes=${1:-30}
 
 if [ -z "${STARZAP_BIN:-}" ]; then
-  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARZAP_BUILD_TESTS=OFF \
-    -DSTARZAP_BUILD_BENCHMARKS=OFF >/dev/null || exit 1
-  ninja -C build-release starzap >/dev/null || exit 1
+  cmake --preset release >/dev/null || exit 1
+  cmake --build --preset release >/dev/null || exit 1
   export STARZAP_BIN=build-release/platform/starzap
 fi
 source tests/e2e/lib.sh

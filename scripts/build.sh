@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the game, its tests and benchmarks in build/.
+# Configures and builds the game, its tests and benchmarks in build/ (the dev preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ninja -C build
+cmake --preset dev >/dev/null
+cmake --build --preset dev

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build-deb/ (cpack -G DEB) and checks it unpacked, never
-# installed: its files, its Depends, its menu entry and AppStream data, and lintian.
-# Prints the package's path last.
+# Builds the Debian packages (scripts/deb.sh) in OUT (default build-deb/) and checks them
+# unpacked, never installed: the files and their place, Depends, the menu entry, AppStream data
+# and manual page, the version everywhere it is written, the binary's hardening, and lintian on
+# the source and both binaries. Prints the .changes file's path last.
+#   scripts/check-deb.sh [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build-deb}")
 
-cmake -S . -B build-deb -G Ninja -DSTARZAP_PACKAGE=ON
-ninja -C build-deb
-rm -f build-deb/starzap_*.deb
-(cd build-deb && cpack -G DEB)
-deb=$(ls build-deb/starzap_*_amd64.deb)
+changes=$(scripts/deb.sh "$out" -jauto | tail -n 1)
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+deb="$out/starzap_${version}_amd64.deb"
+[ -f "$out/starzap-dbgsym_${version}_amd64.deb" ] || { echo "FAIL: no starzap-dbgsym package" >&2; exit 1; }
 
 failed=0
 fail() {
@@ -17,36 +19,31 @@ fail() {
   failed=1
 }
 
-contents=$(dpkg-deb -c "$deb" | awk '{print $1, $NF}')
-expected_files=(
-  "-rwxr-xr-x ./usr/games/starzap"
-  "-rw-r--r-- ./usr/share/games/starzap/ship.gif"
-  "-rw-r--r-- ./usr/share/games/starzap/nebula.jpg"
-  "-rw-r--r-- ./usr/share/games/starzap/icon.png"
-  "-rw-r--r-- ./usr/share/games/starzap/gm.zunt"
-  "-rw-r--r-- ./usr/share/games/starzap/zp.zunt"
-  "-rw-r--r-- ./usr/share/games/starzap/bm.zunt"
-  "-rw-r--r-- ./usr/share/applications/starzap.desktop"
-  "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/starzap.svg"
-  "-rw-r--r-- ./usr/share/man/man6/starzap.6.gz"
-  "-rw-r--r-- ./usr/share/metainfo/io.github.starzap.starzap.metainfo.xml"
-  "-rw-r--r-- ./usr/share/doc/starzap/copyright"
-  "-rw-r--r-- ./usr/share/doc/starzap/changelog.gz"
-)
-for size in 16 24 32 48 64 128 256; do
-  expected_files+=("-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/starzap.png")
+contents=$(dpkg-deb -c "$deb" | awk '{print $1, $2, $NF}')
+expected_files=(./usr/games/starzap ./usr/share/applications/starzap.desktop
+  ./usr/share/icons/hicolor/scalable/apps/starzap.svg ./usr/share/man/man6/starzap.6.gz
+  ./usr/share/metainfo/io.github.starzap.starzap.metainfo.xml
+  ./usr/share/doc/starzap/copyright ./usr/share/doc/starzap/changelog.gz)
+for asset in ship.gif beam.gif enemy.gif moon.gif planet.gif gas_giant.gif nebula.jpg icon.png \
+  gm.zunt zp.zunt bm.zunt; do
+  expected_files+=("./usr/share/games/starzap/$asset")
 done
-for line in "${expected_files[@]}"; do
-  grep -qxF -- "$line" <<<"$contents" || fail "missing from the package: $line"
+for size in 16 24 32 48 64 128 256; do
+  expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/starzap.png")
+done
+for file in "${expected_files[@]}"; do
+  mode=-rw-r--r--
+  [ "$file" != ./usr/games/starzap ] || mode=-rwxr-xr-x
+  grep -qxF -- "$mode root/root $file" <<<"$contents" || fail "not in the package as $mode root/root: $file"
 done
 # Nothing of a plain install or of the build may slip in.
-grep -E ' \./usr/(bin|share/starzap)/|/generate/|\.desktop\.in$' <<<"$contents" &&
+grep -E ' \./usr/(bin|share/starzap|lib|include)/|/generate/|\.(in|a|o)$' <<<"$contents" &&
   fail "files outside the games layout"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
-  libsndfile1 libfontconfig1 fonts-liberation2; do
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+  libsndfile1 libfontconfig1 libx11-6 libxext6 fonts-liberation2; do
+  grep -qF "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 
@@ -56,14 +53,22 @@ dpkg-deb -x "$deb" "$unpacked"
 grep -qx 'Exec=/usr/games/starzap' "$unpacked/usr/share/applications/starzap.desktop" ||
   fail "the menu entry does not start /usr/games/starzap"
 desktop-file-validate "$unpacked/usr/share/applications/starzap.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$unpacked/usr/share/metainfo/io.github.starzap.starzap.metainfo.xml" ||
-  fail "appstreamcli validate"
-zcat "$unpacked/usr/share/man/man6/starzap.6.gz" | grep -q '^\.SH EXIT STATUS' ||
-  fail "the manual page is not readable"
+metainfo=$unpacked/usr/share/metainfo/io.github.starzap.starzap.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# The newest release of the AppStream data is the changelog's, on the changelog's day.
+released=$(date -u -d "$(dpkg-parsechangelog -l debian/changelog -S Date)" +%F)
+grep -m 1 '<release ' "$metainfo" | grep -qF "<release version=\"$version\" date=\"$released\"" ||
+  fail "the AppStream data's newest release is not $version of $released: $(grep -m 1 '<release ' "$metainfo")"
+zcat "$unpacked/usr/share/man/man6/starzap.6.gz" | grep -q "^\.TH STARZAP 6 .*\"starzap $version\"" ||
+  fail "the manual page is not of version $version"
+"$unpacked/usr/games/starzap" --version | grep -qx "starzap $version" || fail "--version is not $version"
 file "$unpacked/usr/games/starzap" | grep -q 'pie executable.*, stripped' ||
-  fail "the binary is not a stripped position-independent executable: $(file "$unpacked/usr/games/starzap")"
+  fail "not a stripped position-independent executable: $(file "$unpacked/usr/games/starzap")"
+# Every protection dpkg-buildflags' hardening=+all gives a C++ program must be there.
+# (Control-flow protection is not among them before dpkg 1.22.)
+hardening-check --nocfprotection "$unpacked/usr/games/starzap" || fail "hardening-check"
 
-lintian --fail-on error,warning "$deb" || fail "lintian"
+lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental "$changes" || fail "lintian"
 
 [ "$failed" -eq 0 ] || exit 1
-echo "$deb"
+echo "$changes"

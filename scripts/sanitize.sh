@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ and runs every test on that build. Any report from any instrumented process
+# build-asan/ (the asan preset) and runs every test on that build. Any report from any instrumented process
 # fails, including a game that a window test ended from outside: the reports go to files,
 # which are checked at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTARZAP_SANITIZE=ON \
-  -DSTARZAP_BUILD_BENCHMARKS=OFF >/dev/null
-ninja -C build-asan
+cmake --preset asan >/dev/null
+cmake --build --preset asan
 
 reports=$PWD/build-asan/sanitizer-reports
 rm -rf "$reports"

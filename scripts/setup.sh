@@ -13,7 +13,8 @@ test=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox xcompmgr x11-utils python3 python3-xlib sox libsox-fmt-all
   weston libegl-mesa0 libgl1-mesa-dri
-  dpkg-dev file lintian desktop-file-utils appstream
+  build-essential debhelper dpkg-dev git file lintian desktop-file-utils appstream autopkgtest
+  devscripts
   clang libclang-rt-14-dev
   libxtst-dev libxdamage-dev
 )

@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Fuzzes the whole game with journals for the given number of seconds (default 600).
-#   bench/fuzz.sh [SECONDS]
-# Builds the clang fuzz build in build-fuzz (STARZAP_FUZZ_BUILD to change it), grows the corpus
+#   fuzz/fuzz.sh [SECONDS]
+# Builds the fuzz target with clang (the fuzz preset, in build-fuzz/), grows the corpus
 # build-fuzz/corpus from the seed journals in fuzz/corpus, and keeps every finding as a journal
 # in build-fuzz/findings: `starzap --replay FILE --headless` plays it again. Exits 1 on a finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
-build=${STARZAP_FUZZ_BUILD:-build-fuzz}
+build=build-fuzz
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSTARZAP_FUZZ=ON \
-  -DSTARZAP_HEADLESS_ONLY=ON -DSTARZAP_BUILD_TESTS=OFF -DSTARZAP_BUILD_BENCHMARKS=OFF >/dev/null
-ninja -C "$build" game_fuzzer
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 mkdir -p "$build/corpus" "$build/findings"
 
 status=0
