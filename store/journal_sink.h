@@ -1,0 +1,63 @@
+// Where a game's journal goes as it is played: a stream buffer whose flushes hand whole lines
+// to a writer thread through a bounded queue. The writer appends them to the file and syncs
+// about once a second, so a kill or a power cut leaves the journal up to the last second.
+// The game's thread never writes, syncs or waits on the disk.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <streambuf>
+#include <string>
+#include <thread>
+
+#include "store/notices.h"
+
+namespace store {
+
+inline constexpr std::size_t kJournalCapBytes = 50u * 1024 * 1024;
+// What may wait for the disk before the journal gives up rather than hold the game.
+inline constexpr std::size_t kJournalQueueBytes = 4u * 1024 * 1024;
+
+class JournalSink : public std::streambuf {
+ public:
+  // Opens (creates) the file; Ok() is false and the reason said once if it cannot be.
+  JournalSink(const std::filesystem::path& path, Notices& notices,
+              std::size_t cap_bytes = kJournalCapBytes,
+              std::chrono::milliseconds sync_every = std::chrono::seconds(1));
+  ~JournalSink() override;
+
+  bool Ok() const { return fd_ >= 0; }
+  // Writes what is queued, syncs and closes; after this the journal takes nothing more.
+  void Close();
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+  int sync() override;
+
+ private:
+  void Work();
+  void WriteOut(const std::string& batch);
+
+  const std::filesystem::path path_;
+  Notices& notices_;
+  const std::size_t cap_bytes_;
+  const std::chrono::milliseconds sync_every_;
+  int fd_ = -1;
+  std::string line_;  // on the game's thread: what came since the last flush
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::string> queue_;
+  std::size_t queued_bytes_ = 0;
+  bool closing_ = false;
+  bool stopped_ = false;     // past the cap, behind the disk, or failed: takes nothing more
+  std::size_t written_ = 0;  // on the writer thread
+  std::thread writer_;
+};
+
+}  // namespace store
