@@ -10,6 +10,7 @@
 #include <string>
 
 #include "events/clock.h"
+#include "events/game_end.h"
 #include "events/handlers.h"
 #include "events/journal.h"
 #include "events/platform.h"
@@ -52,6 +53,8 @@ class Program {
   scene::Random random;
   WindowSystem& user32;
   SoundCall& winmm;
+  // Takes each ended game in; none while a journal is replayed.
+  GameEnd* game_end = nullptr;
 
   // Closes the window and ends the program; never returns to the caller.
   [[noreturn]] void Unload();
