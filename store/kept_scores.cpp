@@ -22,4 +22,8 @@ void KeptScores::Change(const TableChange& change, const GamesToKeep& keep) {
   });
 }
 
+void KeptScores::PruneGames(const GamesToKeep& keep) {
+  errands_.Post([this, keep] { games_.Prune(keep(file_.Read(), games_.Names())); });
+}
+
 }  // namespace store

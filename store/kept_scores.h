@@ -20,6 +20,8 @@ class KeptScores : public ScoreBook {
   // The table as read at start; long ready when a game ends.
   std::vector<ScoreEntry> Entries() override;
   void Change(const TableChange& change, const GamesToKeep& keep) override;
+  // Removes the kept games that `keep` leaves out, given the table as it stands.
+  void PruneGames(const GamesToKeep& keep);
 
  private:
   ScoresFile file_;
