@@ -12,6 +12,10 @@ bin=${STARZAP_BIN:-build/platform/starzap}
 probe=${KEY_TO_SCREEN:-build/bench/key_to_screen}
 count=${1:-120}
 work=$(mktemp -d)
+# A home of its own: the game keeps its scores, games and settings there, not in the real one.
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME"
 
 exec 3>"$work/displayfd"
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

@@ -12,6 +12,10 @@ bin=${STARZAP_BIN:-build/platform/starzap}
 runs=${RUNS:-5}
 play_seconds=${PLAY_SECONDS:-20}
 work=$(mktemp -d)
+# A home of its own: the game keeps its scores, games and settings there, not in the real one.
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME"
 display=:$((90 + RANDOM % 100))
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

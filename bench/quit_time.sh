@@ -12,6 +12,10 @@ bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
 runs=${RUNS:-5}
 ways=${WAYS:-escape close term hup}
 work=$(mktemp -d)
+# A home of its own: the game keeps its scores, games and settings there, not in the real one.
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
   >/dev/null 2>&1 &
 xvfb=$!

@@ -124,6 +124,16 @@ std::string WriteAtomically(const std::filesystem::path& path, const std::string
   return {};
 }
 
+void RemoveLeftovers(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".new-";
+  std::error_code error;
+  for (const auto& item : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    if (item.path().filename().string().starts_with(prefix)) {
+      std::filesystem::remove(item.path(), error);
+    }
+  }
+}
+
 std::filesystem::path KeepAside(const std::filesystem::path& path) {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};

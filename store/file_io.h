@@ -23,6 +23,10 @@ FileText ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes)
 // the reason comes back; empty on success.
 std::string WriteAtomically(const std::filesystem::path& path, const std::string& text);
 
+// Removes the temporary files a writer killed mid-write left beside the file. Only under the
+// file's lock: then no other writer is at work.
+void RemoveLeftovers(const std::filesystem::path& path);
+
 // Renames what stands at path to NAME.damaged-DATE (UTC) beside it; gives the new name, or
 // empty if it could not be moved.
 std::filesystem::path KeepAside(const std::filesystem::path& path);

@@ -52,6 +52,7 @@ std::optional<std::vector<ScoreEntry>> ScoresFile::Change(const TableChange& cha
     CannotKeep(lock.Why());
     return std::nullopt;
   }
+  RemoveLeftovers(path_);
   std::vector<ScoreEntry> entries = ReadLocked();
   change(entries);
   if (const std::string why = WriteAtomically(path_, FormatScores(entries)); !why.empty()) {

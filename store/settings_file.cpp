@@ -54,6 +54,7 @@ bool SettingsFile::Save(const std::map<std::string, bool>& values) {
   if (const std::string why = MakeFolder(folder_); !why.empty()) return cannot(why);
   const FileLock lock(path_);
   if (!lock.Held()) return cannot(lock.Why());
+  RemoveLeftovers(path_);
   SettingsText parsed;
   const std::string old_text = ReadSound(path_, notices_, parsed);
   const std::string new_text = FormatSettings(parsed, values);

@@ -188,6 +188,14 @@ TEST_F(ScoresFileTest, TwoProcessesAddingAtOnceLoseNoEntry) {
   }
 }
 
+TEST_F(ScoresFileTest, TemporaryFilesOfAWriterKilledMidWriteGoAtTheNextChange) {
+  Spit(data / "scores.new-AbC123", "starzap-scores 1\n10 1 0");
+  Spit(data / "scoresheet", "not ours");
+  ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(10)); }));
+  EXPECT_FALSE(std::filesystem::exists(data / "scores.new-AbC123"));
+  EXPECT_TRUE(std::filesystem::exists(data / "scoresheet"));
+}
+
 TEST_F(ScoresFileTest, NoFolderAtAllReadsAsAnEmptyTableAndIsMadeOnTheFirstChange) {
   ASSERT_FALSE(std::filesystem::exists(data));
   EXPECT_TRUE(file.Read().empty());
