@@ -22,9 +22,9 @@ void Errands::Post(std::function<void()> job) {
   changed_.notify_all();
 }
 
-void Errands::Drain() {
+bool Errands::Drain(std::chrono::milliseconds at_most) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  return changed_.wait_for(lock, at_most, [this] { return jobs_.empty() && !busy_; });
 }
 
 void Errands::Work() {

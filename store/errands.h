@@ -2,6 +2,7 @@
 // the game's thread. Jobs run in the order posted; the destructor runs what is left, then ends.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,8 +19,8 @@ class Errands {
   Errands& operator=(const Errands&) = delete;
 
   void Post(std::function<void()> job);
-  // Waits until every job posted so far has run.
-  void Drain();
+  // Waits until every job posted so far has run, or the time is up; true if they all ran.
+  bool Drain(std::chrono::milliseconds at_most);
 
  private:
   void Work();

@@ -58,24 +58,26 @@ int JournalSink::sync() {
   // Only whole lines leave: a journal cut anywhere still ends on a line break.
   const std::size_t whole = line_.rfind('\n');
   if (whole == std::string::npos || fd_ < 0) return 0;
-  std::string lines = line_.substr(0, whole + 1);
-  line_.erase(0, whole + 1);
-  bool fell_behind = false;
+  bool fell_behind = false, wake = false;
   {
     const std::lock_guard lock(mutex_);
-    if (stopped_ || closing_) return 0;
-    if (queued_bytes_ + lines.size() > kJournalQueueBytes) {
+    if (stopped_ || closing_) {
+      line_.erase(0, whole + 1);
+      return 0;
+    }
+    if (pending_.size() + whole + 1 > kJournalQueueBytes) {
       stopped_ = fell_behind = true;
     } else {
-      queued_bytes_ += lines.size();
-      queue_.push_back(std::move(lines));
+      pending_.append(line_, 0, whole + 1);
+      wake = pending_.size() >= kJournalWakeBytes;
     }
   }
+  line_.erase(0, whole + 1);
   if (fell_behind) {
     notices_.Once("journal behind",
                   path_.string() + ": the disk is too slow; this game's journal ends here");
   }
-  wake_.notify_all();
+  if (wake) wake_.notify_all();
   return 0;
 }
 
@@ -112,30 +114,28 @@ void JournalSink::Work() {
   using Clock = std::chrono::steady_clock;
   // The file's name in its folder reaches the disk with the folder's first sync.
   bool folder_synced = false;
-  auto next_sync = Clock::now() + sync_every_;
+  std::string batch;
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait_until(lock, next_sync, [this] { return closing_ || !queue_.empty(); });
-    std::deque<std::string> batch;
-    batch.swap(queue_);
-    queued_bytes_ = 0;
-    const bool closing = closing_;
-    bool stopped = stopped_;
+    wake_.wait_until(lock, Clock::now() + sync_every_,
+                     [this] { return closing_ || pending_.size() >= kJournalWakeBytes; });
+    batch.clear();
+    batch.swap(pending_);
+    const bool closing = closing_, stopped = stopped_;
     lock.unlock();
-    std::string joined;
-    for (std::string& lines : batch) joined += lines;
-    if (!joined.empty() && !stopped) WriteOut(joined);
-    if (closing || Clock::now() >= next_sync) {
-      ::fdatasync(fd_);
-      if (!folder_synced) {
-        const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-          ::fsync(folder);
-          ::close(folder);
-        }
-        folder_synced = true;
+    if (batch.empty() && !closing) {
+      lock.lock();
+      continue;
+    }
+    if (!stopped) WriteOut(batch);
+    ::fdatasync(fd_);
+    if (!folder_synced) {
+      const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
       }
-      next_sync = Clock::now() + sync_every_;
+      folder_synced = true;
     }
     lock.lock();
     if (closing) return;

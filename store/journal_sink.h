@@ -1,13 +1,13 @@
 // Where a game's journal goes as it is played: a stream buffer whose flushes hand whole lines
-// to a writer thread through a bounded queue. The writer appends them to the file and syncs
-// about once a second, so a kill or a power cut leaves the journal up to the last second.
-// The game's thread never writes, syncs or waits on the disk.
+// to a writer thread through a bounded buffer. The writer wakes about once a second (sooner if
+// much is waiting), appends what came and syncs, so a kill or a power cut leaves the journal up
+// to the last second. The game's thread never writes, syncs or waits on the disk, and does
+// not even wake the writer for each line: a flush is a copy under a lock.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <streambuf>
@@ -21,6 +21,8 @@ namespace store {
 inline constexpr std::size_t kJournalCapBytes = 50u * 1024 * 1024;
 // What may wait for the disk before the journal gives up rather than hold the game.
 inline constexpr std::size_t kJournalQueueBytes = 4u * 1024 * 1024;
+// What wakes the writer before its second is up.
+inline constexpr std::size_t kJournalWakeBytes = 64u * 1024;
 
 class JournalSink : public std::streambuf {
  public:
@@ -52,8 +54,7 @@ class JournalSink : public std::streambuf {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::string> queue_;
-  std::size_t queued_bytes_ = 0;
+  std::string pending_;  // whole lines the writer has not taken yet
   bool closing_ = false;
   bool stopped_ = false;     // past the cap, behind the disk, or failed: takes nothing more
   std::size_t written_ = 0;  // on the writer thread

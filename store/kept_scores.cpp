@@ -10,7 +10,8 @@ KeptScores::KeptScores(const std::filesystem::path& data_folder, Notices& notice
   errands_.Post([this, read] { read->set_value(file_.Read()); });
 }
 
-std::vector<ScoreEntry> KeptScores::Entries() {
+std::optional<std::vector<ScoreEntry>> KeptScores::Entries() {
+  if (first_read_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
   return first_read_.get();
 }
 

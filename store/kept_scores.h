@@ -17,8 +17,9 @@ class KeptScores : public ScoreBook {
  public:
   KeptScores(const std::filesystem::path& data_folder, Notices& notices, Errands& errands);
 
-  // The table as read at start; long ready when a game ends.
-  std::vector<ScoreEntry> Entries() override;
+  // The table as read at start, long ready when a game ends; never waited for, so a disk
+  // that hangs the read cannot hang the game.
+  std::optional<std::vector<ScoreEntry>> Entries() override;
   void Change(const TableChange& change, const GamesToKeep& keep) override;
   // Removes the kept games that `keep` leaves out, given the table as it stands.
   void PruneGames(const GamesToKeep& keep);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ using GamesToKeep = std::function<std::set<std::string>(const std::vector<ScoreE
 class ScoreBook {
  public:
   virtual ~ScoreBook() = default;
-  // The table as it stands.
-  virtual std::vector<ScoreEntry> Entries() = 0;
+  // The table as it stands; nothing while it is not known yet.
+  virtual std::optional<std::vector<ScoreEntry>> Entries() = 0;
   // Reads the table afresh, changes it and writes it back, all under the lock; then removes
   // the kept games that `keep` leaves out. May finish after the call returns.
   virtual void Change(const TableChange& change, const GamesToKeep& keep) = 0;
@@ -28,7 +29,7 @@ class ScoreBook {
 
 class MemoryScoreBook : public ScoreBook {
  public:
-  std::vector<ScoreEntry> Entries() override { return entries; }
+  std::optional<std::vector<ScoreEntry>> Entries() override { return entries; }
   void Change(const TableChange& change, const GamesToKeep& keep) override {
     change(entries);
     const std::set<std::string> kept = keep(entries, games);

@@ -89,7 +89,11 @@ void PlayerRecords::SwitchesChanged(const SwitchStates& changed) {
 
 void PlayerRecords::Finish() {
   if (journal_) journal_->Close();
-  errands_.Drain();
+  // A lock another game never lets go of must not keep this one from ending; whatever a
+  // write left half done is a temporary file, and the old file stands.
+  if (!errands_.Drain(std::chrono::seconds(3))) {
+    notices_.Once("late", "the scores or settings could not be written in time; left as they were");
+  }
 }
 
 }  // namespace game

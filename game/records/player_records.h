@@ -39,7 +39,8 @@ class PlayerRecords {
   SwitchStates Switches(const SwitchStates& for_this_run);
   // Keeps the switches that changed, on the store's thread.
   void SwitchesChanged(const SwitchStates& changed);
-  // The game is over: the journal is written out and synced, every disk errand done.
+  // The game is over: the journal is written out and synced, every disk errand done (or
+  // given up after a few seconds).
   void Finish();
 
  private:

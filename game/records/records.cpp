@@ -37,11 +37,11 @@ std::string Records::GameOver(const scene::Form& form) {
   game.journal = journal_;
   // The box tells the place in the table as it stood; the file takes the game in afresh under
   // its lock, by the same rule, so a game that ended meanwhile elsewhere is not lost.
-  std::vector<store::ScoreEntry> table = book_.Entries();
-  const std::optional<std::size_t> place = EnterGame(table, game);
+  std::optional<std::vector<store::ScoreEntry>> table = book_.Entries();
   book_.Change([game](std::vector<store::ScoreEntry>& entries) { EnterGame(entries, game); },
                GamesToKeep);
-  line_ = PlaceLine(table, place);
+  // A table still unread (a disk that hangs) gives the box no line rather than a wrong one.
+  line_ = table ? PlaceLine(*table, EnterGame(*table, game)) : "";
   return *line_;
 }
 

@@ -100,12 +100,34 @@ TEST_F(ScoresFileTest, DamageIsKeptAsideNamedOnceAndANewTableBegins) {
   }
 }
 
+// Root reads every file, so as root the reading is done by a child that is "nobody".
 TEST_F(ScoresFileTest, AnUnreadableFileIsKeptAside) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file; run as a user to try this";
   Spit(Scores(), std::string(kScoresHeader) + "\n");
   std::filesystem::permissions(Scores(), std::filesystem::perms::none);
-  EXPECT_TRUE(file.Read().empty());
-  EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
+  const auto read_it = [&] {
+    std::ostringstream said;
+    Notices child_notices(said);
+    const bool empty = ScoresFile(data, child_notices).Read().empty();
+    return empty && said.str().find("cannot be read: Permission denied") != std::string::npos;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(read_it());
+  } else {
+    constexpr uid_t kNobody = 65534;
+    for (const auto& folder : {root, root / "data", data}) {
+      ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+      ::_exit(read_it() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not said or not empty; 2: cannot become nobody";
+  }
   EXPECT_EQ(NamesStarting(data, "scores.damaged-").size(), 1u);
 }
 

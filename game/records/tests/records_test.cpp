@@ -132,5 +132,19 @@ TEST(Records, AGameOutOfTheTableIsToldSoAndOnlyTheTablesAndTheLastTenGamesStay) 
   EXPECT_EQ(book.games, kept);
 }
 
+// A table whose first reading has not come back (a disk that hangs).
+class UnreadTable : public store::MemoryScoreBook {
+ public:
+  std::optional<std::vector<store::ScoreEntry>> Entries() override { return std::nullopt; }
+};
+
+TEST(Records, ATableNotReadYetLeavesTheBoxAsItWasAndStillTakesTheGame) {
+  UnreadTable book;
+  Game game(book, "g.journal");
+  game.LetTheEnemyThrough();
+  EXPECT_EQ(game.Box(), "Game Over! Your Score is 0! n00b!");
+  EXPECT_EQ(Scores(book.entries), std::vector<std::int64_t>{0});
+}
+
 }  // namespace
 }  // namespace game
