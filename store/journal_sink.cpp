@@ -69,7 +69,8 @@ int JournalSink::sync() {
       stopped_ = fell_behind = true;
     } else {
       pending_.append(line_, 0, whole + 1);
-      wake = pending_.size() >= kJournalWakeBytes;
+      wake = handed_ < kJournalEagerBytes || pending_.size() >= kJournalWakeBytes;
+      handed_ += whole + 1;
     }
   }
   line_.erase(0, whole + 1);
@@ -117,8 +118,10 @@ void JournalSink::Work() {
   std::string batch;
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait_until(lock, Clock::now() + sync_every_,
-                     [this] { return closing_ || pending_.size() >= kJournalWakeBytes; });
+    wake_.wait_until(lock, Clock::now() + sync_every_, [this] {
+      return closing_ || pending_.size() >= kJournalWakeBytes ||
+             (written_ < kJournalEagerBytes && !pending_.empty());
+    });
     batch.clear();
     batch.swap(pending_);
     const bool closing = closing_, stopped = stopped_;

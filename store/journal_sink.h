@@ -1,8 +1,9 @@
 // Where a game's journal goes as it is played: a stream buffer whose flushes hand whole lines
 // to a writer thread through a bounded buffer. The writer wakes about once a second (sooner if
 // much is waiting), appends what came and syncs, so a kill or a power cut leaves the journal up
-// to the last second. The game's thread never writes, syncs or waits on the disk, and does
-// not even wake the writer for each line: a flush is a copy under a lock.
+// to the last second (its first lines at once). The game's thread
+// never writes, syncs or waits on the disk, and does not even wake the writer for each line: a
+// flush is a copy under a lock.
 #pragma once
 
 #include <chrono>
@@ -23,6 +24,9 @@ inline constexpr std::size_t kJournalCapBytes = 50u * 1024 * 1024;
 inline constexpr std::size_t kJournalQueueBytes = 4u * 1024 * 1024;
 // What wakes the writer before its second is up.
 inline constexpr std::size_t kJournalWakeBytes = 64u * 1024;
+// The journal's first bytes (the header, the start and about the first second of play) go to
+// the disk line by line, so that a game killed at once still leaves a run to replay.
+inline constexpr std::size_t kJournalEagerBytes = 4096;
 
 class JournalSink : public std::streambuf {
  public:
@@ -50,7 +54,8 @@ class JournalSink : public std::streambuf {
   const std::size_t cap_bytes_;
   const std::chrono::milliseconds sync_every_;
   int fd_ = -1;
-  std::string line_;  // on the game's thread: what came since the last flush
+  std::string line_;        // on the game's thread: what came since the last flush
+  std::size_t handed_ = 0;  // on the game's thread: bytes handed to the writer so far
 
   std::mutex mutex_;
   std::condition_variable wake_;

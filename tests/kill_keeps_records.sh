@@ -30,7 +30,8 @@ fail() {
 }
 
 before=0
-printf '%4s %8s %7s %6s  %s\n' kill "after(s)" entries kept "the last kept game replays to"
+printf '%4s %8s %11s %7s %6s  %s\n' kill "after(s)" "journal(s)" entries kept \
+  "the last kept game replays to"
 for i in $(seq "$kills"); do
   STARZAP_FIRST_FRAME_STAMP=1 "$bin" 2>"$top/game.err" &
   game=$!
@@ -55,7 +56,10 @@ for i in $(seq "$kills"); do
   ending=$("$bin" --replay-last --headless 2>"$top/replay.err" | sed -n 's/^ended: //p') ||
     fail "--replay-last failed: $(cat "$top/replay.err")"
   [ -n "$ending" ] || fail "the last kept game does not replay: $(cat "$top/replay.err")"
-  printf '%4d %8s %7d %6d  %s\n' "$i" "$delay" "$entries" "$kept" "${ending:0:70}"
+  # How far into the game its journal reaches (its last line's time, from start-up).
+  last=$(ls "$data/games" | tail -n 1)
+  reach=$(tail -n 1 "$data/games/$last" | awk '{ printf "%.2f", $1 / 1000 }')
+  printf '%4d %8s %11s %7d %6d  %s\n' "$i" "$delay" "$reach" "$entries" "$kept" "${ending:0:70}"
 done
 echo "table file: $(head -c 200 "$data/scores" | head -n 3 | tr '\n' '|')"
 if [ "$failures" -gt 0 ]; then

@@ -30,8 +30,13 @@ std::filesystem::path PlayerRecords::KeptGame(const std::string& which) {
   if (!places_.data) return {};
   const store::GamesFolder games(*places_.data);
   if (which == "last") {
+    // A game killed before its first line reached the disk left an empty file.
     const std::vector<std::string> names = games.Names();
-    return names.empty() ? std::filesystem::path() : games.PathOf(names.back());
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+      std::error_code error;
+      if (std::filesystem::file_size(games.PathOf(*name), error) > 0) return games.PathOf(*name);
+    }
+    return {};
   }
   for (const store::ScoreEntry& e : Scores()) {
     std::error_code error;

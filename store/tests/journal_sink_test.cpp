@@ -39,6 +39,22 @@ TEST_F(JournalSinkTest, LinesReachTheDiskWithinAboutTheSyncIntervalWithoutAClose
   EXPECT_EQ(Slurp(Path()), "starzap-journal 1\n");
 }
 
+// A game killed in its first second must still leave a journal that replays.
+TEST_F(JournalSinkTest, TheFirstLinesGoOneByOneNotAtTheFirstSync) {
+  JournalSink sink(Path(), notices, kJournalCapBytes, std::chrono::hours(1));
+  std::ostream out(&sink);
+  std::string expected;
+  for (const char* line : {"starzap-journal 1\n", "0 size 1024 768\n", "0 start\n"}) {
+    out << line << std::flush;
+    expected += line;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Slurp(Path()) != expected && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Slurp(Path()), expected);
+  }
+}
+
 TEST_F(JournalSinkTest, PastTheCapTheJournalStopsAtALineAndSaysSoOnce) {
   JournalSink sink(Path(), notices, 100);
   std::ostream out(&sink);
