@@ -45,7 +45,7 @@ make_case() {
     full-disk)
       mount -t tmpfs -o size=64k tmpfs "$data" || return 1
       printf '%s' "$good_table" >"$data/scores"
-      head -c 1M /dev/zero >"$data/filler" 2>/dev/null ;;
+      head -c 1M /dev/zero >"$data/filler" 2>/dev/null || true ;;
     read-only)
       mount -t tmpfs -o size=64k tmpfs "$data" || return 1
       printf '%s' "$good_table" >"$data/scores"
@@ -100,7 +100,8 @@ for kind in random cut version absurd line-1mb 100mb folder fifo unreadable full
     [ "$kind" = unreadable ] && sum=$(md5sum <"$data/scores" 2>/dev/null)
   fi
   status=$(play "$dir" "$user" "$([ "$kind" = no-home ] && echo none || echo "$home")")
-  said=$(grep -v -e first-frame -e '^CRITICAL' "$dir/err" | sed 's/|/\\|/g' | tr '\n' ' ')
+  said=$(grep -v -e first-frame -e '^CRITICAL' "$dir/err" | sed -e "s|$home|~|g" -e 's/|/\\|/g' |
+    tr '\n' ' ')
   old="-"
   table="-"
   if [ "$kind" != no-home ]; then
@@ -125,6 +126,6 @@ for kind in random cut version absurd line-1mb 100mb folder fifo unreadable full
       table="$(grep -c '^-\?[0-9]' "$data/scores") game(s): $(grep '^-\?[0-9]' "$data/scores" | awk '{print $1}' | tr '\n' ' ')"
     fi
   fi
-  echo "| $kind | $status | ${said:0:230} | $old | $table |"
+  echo "| $kind | $status | ${said:0:300} | $old | $table |"
   sum=""
 done
