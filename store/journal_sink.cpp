@@ -115,10 +115,12 @@ void JournalSink::Work() {
   using Clock = std::chrono::steady_clock;
   // The file's name in its folder reaches the disk with the folder's first sync.
   bool folder_synced = false;
+  // Written lines survive a kill at once; the sync, about once a second, is for a power cut.
+  auto next_sync = Clock::now() + sync_every_;
   std::string batch;
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait_until(lock, Clock::now() + sync_every_, [this] {
+    wake_.wait_until(lock, next_sync, [this] {
       return closing_ || pending_.size() >= kJournalWakeBytes ||
              (written_ < kJournalEagerBytes && !pending_.empty());
     });
@@ -126,19 +128,18 @@ void JournalSink::Work() {
     batch.swap(pending_);
     const bool closing = closing_, stopped = stopped_;
     lock.unlock();
-    if (batch.empty() && !closing) {
-      lock.lock();
-      continue;
-    }
-    if (!stopped) WriteOut(batch);
-    ::fdatasync(fd_);
-    if (!folder_synced) {
-      const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    if (!batch.empty() && !stopped) WriteOut(batch);
+    if (closing || Clock::now() >= next_sync) {
+      if (written_ > 0) ::fdatasync(fd_);
+      if (!folder_synced && written_ > 0) {
+        const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+          ::fsync(folder);
+          ::close(folder);
+        }
+        folder_synced = true;
       }
-      folder_synced = true;
+      next_sync = Clock::now() + sync_every_;
     }
     lock.lock();
     if (closing) return;

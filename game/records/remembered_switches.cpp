@@ -26,11 +26,19 @@ void Click(events::Program& program, const scene::Label& label) {
 
 }  // namespace
 
-SwitchStates CurrentSwitches(const scene::Form& form) {
-  SwitchStates states;
+namespace {
+
+void ReadSwitches(const scene::Form& form, SwitchStates& states) {
   for (const RememberedSwitch& s : kSwitches) {
     states[s.key] = (form.*s.label).Caption() == s.on_caption;
   }
+}
+
+}  // namespace
+
+SwitchStates CurrentSwitches(const scene::Form& form) {
+  SwitchStates states;
+  ReadSwitches(form, states);
   return states;
 }
 
@@ -50,13 +58,13 @@ SwitchesWatch::SwitchesWatch(events::EventLoop& loop, const scene::Form& form,
 void SwitchesWatch::Present() {
   loop_.Present();
   if (!last_) return;
-  const SwitchStates now = CurrentSwitches(form_);
-  if (now == *last_) return;
+  ReadSwitches(form_, now_);
+  if (now_ == *last_) return;
   SwitchStates changed;
-  for (const auto& [key, on] : now) {
+  for (const auto& [key, on] : now_) {
     if ((*last_)[key] != on) changed[key] = on;
   }
-  last_ = now;
+  last_ = now_;
   changed_(changed);
 }
 

@@ -40,6 +40,7 @@ class SwitchesWatch : public events::EventLoop {
   const scene::Form& form_;
   std::function<void(const SwitchStates&)> changed_;
   std::optional<SwitchStates> last_;
+  SwitchStates now_;  // reused: a look costs no allocation once the keys are in
 };
 
 }  // namespace game

@@ -28,15 +28,19 @@ TEST_F(JournalSinkTest, OnlyWholeFlushedLinesReachTheFile) {
   EXPECT_EQ(Slurp(Path()), "starzap-journal 1\n0 start\n12 ticks\n");
 }
 
-TEST_F(JournalSinkTest, LinesReachTheDiskWithinAboutTheSyncIntervalWithoutAClose) {
+TEST_F(JournalSinkTest, PastItsFirstBytesALineWaitsAboutTheSyncIntervalNotForAClose) {
   JournalSink sink(Path(), notices, kJournalCapBytes, std::chrono::milliseconds(50));
   std::ostream out(&sink);
-  out << "starzap-journal 1\n" << std::flush;
+  std::string expected;
+  while (expected.size() <= kJournalEagerBytes) expected += "100 ticks\n";
+  out << expected << std::flush;
+  out << "200 key 32 0\n" << std::flush;
+  expected += "200 key 32 0\n";
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (Slurp(Path()).empty() && std::chrono::steady_clock::now() < give_up) {
+  while (Slurp(Path()) != expected && std::chrono::steady_clock::now() < give_up) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_EQ(Slurp(Path()), "starzap-journal 1\n");
+  EXPECT_EQ(Slurp(Path()), expected);
 }
 
 // A game killed in its first second must still leave a journal that replays.
