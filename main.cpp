@@ -23,6 +23,10 @@
 #include "events/replay.h"
 #include "game/game.h"
 #include "game/headless_replay.h"
+#include "game/records/held_music.h"
+#include "game/records/player_records.h"
+#include "game/records/remembered_switches.h"
+#include "game/records/scores_listing.h"
 #include "game/run_report.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/effect_player.h"
@@ -44,6 +48,7 @@
 #include "platform/window.h"
 #include "platform/window_system.h"
 #include "scene/form.h"
+#include "store/places.h"
 
 namespace {
 
@@ -74,7 +79,8 @@ std::int32_t JournalScale(std::ifstream& in) {
 // everything drawn in it are gone when this returns.
 int RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
             platform::Pictures& pictures, platform::FontFiles font_files, const std::string& assets,
-            platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music) {
+            platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music,
+            game::PlayerRecords& records) {
   platform::WindowPlacement placement{command_line.display};
   if (command_line.window)
     placement = {command_line.display, command_line.window->width, command_line.window->height};
@@ -145,28 +151,48 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
     std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
     return 0;
   }
-  if (journals.record.is_open()) {
-    events::Recorder recorder(journals.record, form, clock, user32, boxes);
-    events::Program program(form, recorder, {recorder, effects, recorder, loop},
-                            game::GameHandlers());
-    program.SetTap(&recorder);
-    recorder.OnWriteFailure([&] {
-      std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
-                   events::Printable(command_line.record).c_str(), std::strerror(errno));
-    });
+  // Held until the remembered switches are set: music left off never sounds.
+  game::HeldMusic held_music(music);
+  form.MediaPlayer2.SetEngine(&held_music);
+  // A live game is recorded as it is played: into the file asked for, or kept for the player.
+  std::ostream* const kept_journal = records.StartGame(!journals.record.is_open());
+  std::ostream* const journal = journals.record.is_open() ? &journals.record : kept_journal;
+  game::SwitchesWatch watch(
+      loop, form, [&](const game::SwitchStates& changed) { records.SwitchesChanged(changed); });
+  // After start-up: the switches left off are turned off before the first tick.
+  const auto start = [&](events::Program& program) {
     program.Start();
+    // Form_Load has named the effects: they decode on the sound thread before the first shot.
     effects.Prepare(program.vars.ShotSoundFile);
     effects.Prepare(program.vars.HitSoundFile);
+    game::SetSwitches(program, records.Switches(command_line.switches));
+    held_music.Release();
+    watch.Watch();
+  };
+  if (journal) {
+    events::Recorder recorder(*journal, form, clock, user32, boxes);
+    events::Program program(form, recorder, {recorder, effects, recorder, watch},
+                            game::GameHandlers());
+    program.game_end = records.GameEnd(recorder);
+    program.SetTap(&recorder);
+    if (journals.record.is_open()) {
+      recorder.OnWriteFailure([&] {
+        std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
+                     events::Printable(command_line.record).c_str(), std::strerror(errno));
+      });
+    }
+    start(program);
     program.Run();
+    records.Finish();
+    if (!journals.record.is_open()) return 0;
     std::fputs(game::RunReport(form, recorder.Ending()).c_str(), stdout);
     return recorder.Kept() ? 0 : 2;
   }
-  events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
-  program.Start();
-  // Form_Load has named the effects: they decode on the sound thread before the first shot.
-  effects.Prepare(program.vars.ShotSoundFile);
-  effects.Prepare(program.vars.HitSoundFile);
+  events::Program program(form, clock, {user32, effects, boxes, watch}, game::GameHandlers());
+  program.game_end = records.GameEnd(clock);
+  start(program);
   program.Run();
+  records.Finish();
   return 0;
 }
 
@@ -191,8 +217,7 @@ int Main(int argc, char** argv) {
   // said so, rather than killing the game mid-play. A handler that does nothing rather than
   // ignoring the signal: a program a library starts gets the default back.
   std::signal(SIGPIPE, [](int) {});
-  const events::CommandLine command_line =
-      events::ParseCommandLine(events::CommandLineWords(argc, argv));
+  events::CommandLine command_line = events::ParseCommandLine(events::CommandLineWords(argc, argv));
   if (!command_line.error.empty()) {
     std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), events::Usage().c_str());
     return 2;
@@ -204,6 +229,18 @@ int Main(int argc, char** argv) {
   if (command_line.version) {
     std::printf("starzap %s\n", STARZAP_VERSION);
     return 0;
+  }
+  game::PlayerRecords records(store::FindPlaces(), std::cerr);
+  if (command_line.scores) {
+    std::fputs(game::ScoresListing(records.Scores()).c_str(), stdout);
+    return 0;
+  }
+  if (!command_line.replay_kept.empty()) {
+    command_line.replay = records.KeptGame(command_line.replay_kept).string();
+    if (command_line.replay.empty()) {
+      std::fprintf(stderr, "starzap: no kept game to replay\n");
+      return 2;
+    }
   }
   // A replay with no window touches nothing of SDL.
   if (command_line.headless) {
@@ -260,7 +297,7 @@ int Main(int argc, char** argv) {
   platform::audio::MusicPlayer music(audio, sound_files);
 
   const int status = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
-                             effects, music);
+                             effects, music, records);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

@@ -60,6 +60,21 @@ std::string TakeWindow(CommandLine& c, const std::string& value) {
   return {};
 }
 
+std::function<std::string(CommandLine&, const std::string&)> TakeSwitch(const char* name) {
+  return [name](CommandLine& c, const std::string& value) {
+    if (value != "on" && value != "off") return "'" + value + "' is neither on nor off";
+    c.switches[name] = value == "on";
+    return std::string();
+  };
+}
+
+std::function<std::string(CommandLine&, const std::string&)> TakeKept(const char* which) {
+  return [which](CommandLine& c, const std::string&) {
+    c.replay_kept = which;
+    return std::string();
+  };
+}
+
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--help", "-h", "", "print this help and exit",
@@ -85,7 +100,20 @@ const std::vector<Option>& Options() {
          c.replay = file;
          return file.empty() ? std::string("the file name is empty") : std::string();
        }},
-      {"--headless", "", "", "with --replay: no window, no sound, as fast as it goes",
+      {"--replay-best", "", "", "play the kept game of the best score", TakeKept("best")},
+      {"--replay-last", "", "", "play the last kept game", TakeKept("last")},
+      {"--scores", "", "", "print the best games and exit",
+       [](CommandLine& c, const std::string&) {
+         c.scores = true;
+         return std::string();
+       }},
+      {"--music", "", "on|off", "start with the music on or off, this run only",
+       TakeSwitch("music")},
+      {"--effects", "", "on|off", "start with the effects on or off, this run only",
+       TakeSwitch("effects")},
+      {"--planets", "", "on|off", "start with the planets on or off, this run only",
+       TakeSwitch("planets")},
+      {"--headless", "", "", "with a replay: no window, no sound, as fast as it goes",
        [](CommandLine& c, const std::string&) {
          c.headless = true;
          return std::string();
@@ -126,8 +154,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       return line;
     }
   }
-  if (line.headless && line.replay.empty()) line.error = "--headless needs --replay";
-  if (!line.record.empty() && !line.replay.empty()) {
+  if (!line.replay.empty() && !line.replay_kept.empty()) {
+    line.error = "--replay and --replay-" + line.replay_kept + " cannot go together";
+  }
+  if (line.headless && line.replay.empty() && line.replay_kept.empty()) {
+    line.error = "--headless needs --replay, --replay-best or --replay-last";
+  }
+  if (!line.record.empty() && !(line.replay.empty() && line.replay_kept.empty())) {
     line.error = "--record and --replay cannot go together";
   }
   return line;

@@ -2,6 +2,7 @@
 // window opens, so a wrong word costs nothing but the usage text.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ struct CommandLine {
   // Play this journal instead of the player's input; headless: with no window and no sound.
   std::string replay;
   bool headless = false;
+  // Print the best games and exit.
+  bool scores = false;
+  // Play a kept game instead: "best" (the best game's) or "last" (the latest).
+  std::string replay_kept;
+  // Remembered switches set for this run only ("music", "effects", "planets": on or off).
+  std::map<std::string, bool> switches;
   // Set when the words could not be understood; says which word and why.
   std::string error;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/clock.h"
+#include "events/game_end.h"
 #include "events/handlers.h"
 #include "events/journal.h"
 #include "events/platform.h"
@@ -53,6 +54,8 @@ class Program {
   scene::Random random;
   WindowSystem& user32;
   SoundCall& winmm;
+  // Takes each ended game in; none while a journal is replayed.
+  GameEnd* game_end = nullptr;
 
   // Closes the window and ends the program; never returns to the caller.
   [[noreturn]] void Unload();

@@ -1,13 +1,12 @@
 // The words for the ways a run can end.
 #include "events/run_ending.h"
 
-#include <algorithm>
-
 namespace events {
 
 void RunEnding::BoxOpened(const std::string& prompt, const std::string& title) {
-  prompt_ = prompt;
-  std::replace(prompt_.begin(), prompt_.end(), '\n', ' ');
+  // The message's first line only: a line under it tells the player's records, which differ
+  // between a live game and its replay.
+  prompt_ = prompt.substr(0, prompt.find('\n'));
   title_ = title;
   boxed_ = true;
 }

@@ -12,6 +12,11 @@ bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
 assets=$(dirname "$bin")/assets
 top=$(mktemp -d /tmp/starzap-probe.XXXXXX)
 chmod 755 "$top"
+# A home of its own: the game keeps its scores, games and settings there, not in the real one.
+export HOME="$top/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME"
+chmod 777 "$HOME"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null; rm -rf "$top"; }

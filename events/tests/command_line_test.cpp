@@ -26,10 +26,27 @@ TEST(CommandLine, JournalOptionsRefuseWhatCannotWork) {
   } cases[] = {
       {{"--record"}, "option '--record' needs a value"},
       {{"--replay", ""}, "option '--replay': the file name is empty"},
-      {{"--headless"}, "--headless needs --replay"},
+      {{"--headless"}, "--headless needs --replay, --replay-best or --replay-last"},
       {{"--record", "a", "--replay", "b"}, "--record and --replay cannot go together"},
+      {{"--record", "a", "--replay-last"}, "--record and --replay cannot go together"},
+      {{"--replay", "a", "--replay-best"}, "--replay and --replay-best cannot go together"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.words).error, c.error) << c.error;
+}
+
+TEST(CommandLine, KeptGamesScoresAndSwitchesForOneRun) {
+  EXPECT_TRUE(ParseCommandLine({"--scores"}).scores);
+  const CommandLine best = ParseCommandLine({"--replay-best", "--headless"});
+  EXPECT_EQ(best.error, "");
+  EXPECT_EQ(best.replay_kept, "best");
+  EXPECT_EQ(ParseCommandLine({"--replay-last"}).replay_kept, "last");
+  const CommandLine switches =
+      ParseCommandLine({"--music", "off", "--planets", "on", "--music", "on", "--effects", "off"});
+  EXPECT_EQ(switches.switches,
+            (std::map<std::string, bool>{{"music", true}, {"planets", true}, {"effects", false}}));
+  EXPECT_EQ(ParseCommandLine({"--music", "loud"}).error,
+            "option '--music': 'loud' is neither on nor off");
+  EXPECT_EQ(ParseCommandLine({"--planets"}).error, "option '--planets' needs a value");
 }
 
 TEST(CommandLine, AnythingUnknownIsRefusedByName) {

@@ -8,7 +8,14 @@ std::string GameOverMessage(const scene::Form& form) {
 }
 
 void ShowGameOver(events::Program& program) {
-  program.MsgBox(GameOverMessage(program.form), "Game Ovar!");
+  // Both ways of losing come here: the one place a game is taken into the player's records.
+  std::string message = GameOverMessage(program.form);
+  if (program.game_end) {
+    if (const std::string line = program.game_end->GameOver(program.form); !line.empty()) {
+      message += "\n" + line;
+    }
+  }
+  program.MsgBox(message, "Game Ovar!");
   program.Unload();
 }
 

@@ -1,0 +1,18 @@
+// Told when a game ends, as its game-over box is about to open: the player's records take the
+// game in and may add a line under the box's message.
+#pragma once
+
+#include <string>
+
+#include "scene/form.h"
+
+namespace events {
+
+class GameEnd {
+ public:
+  virtual ~GameEnd() = default;
+  // The line to add under the game-over message; empty for none.
+  virtual std::string GameOver(const scene::Form& form) = 0;
+};
+
+}  // namespace events

@@ -1,0 +1,64 @@
+// Arbitrary bytes read as a best-scores file and as a settings file. What a parser accepts
+// must write back to a file that reads the same, and every entry it accepts must be one a
+// game can make; a failed check aborts.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "store/scores_format.h"
+#include "store/settings_format.h"
+
+namespace {
+
+void Check(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+void CheckScores(const std::string& text) {
+  const store::ParsedScores parsed = store::ParseScores(text);
+  if (!parsed.fault.empty()) {
+    Check(parsed.entries.empty(), "a damaged table gives no entries");
+    return;
+  }
+  Check(parsed.entries.size() <= store::kScoresMaxLines, "the table keeps its bound");
+  for (const store::ScoreEntry& e : parsed.entries) {
+    Check(store::EntryFault(e).empty(), "every entry read is one a game can make");
+  }
+  const store::ParsedScores again = store::ParseScores(store::FormatScores(parsed.entries));
+  Check(again.fault.empty(), "a table written reads again");
+  Check(again.entries == parsed.entries, "a table written reads the same");
+}
+
+void CheckSettings(const std::string& text) {
+  const store::SettingsText parsed = store::ParseSettings(text);
+  if (!parsed.fault.empty()) {
+    Check(parsed.values.empty(), "a damaged settings file gives no values");
+    return;
+  }
+  const store::SettingsText same = store::ParseSettings(store::FormatSettings(parsed, {}));
+  Check(same.fault.empty(), "settings written read again");
+  Check(same.values == parsed.values, "settings written unchanged read the same");
+  const store::SettingsText changed =
+      store::ParseSettings(store::FormatSettings(parsed, {{"music", false}, {"planets", true}}));
+  Check(changed.fault.empty(), "changed settings read again");
+  Check(changed.values.at("music") == false && changed.values.at("planets") == true,
+        "a value set is the value read");
+  for (const auto& [key, on] : parsed.values) {
+    if (key != "music" && key != "planets") {
+      Check(changed.values.contains(key) && changed.values.at(key) == on,
+            "other settings survive a rewrite");
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  CheckScores(text);
+  CheckSettings(text);
+  return 0;
+}

@@ -1,0 +1,104 @@
+// The wiring of the player's records for one run.
+#include "game/records/player_records.h"
+
+#include "game/records/best_games.h"
+#include "game/records/records.h"
+#include "store/file_io.h"
+#include "store/games_folder.h"
+#include "store/scores_file.h"
+#include "store/settings_file.h"
+
+namespace game {
+
+void PlayerRecords::SayIfNowhere() {
+  if (!places_.data && !places_.config) {
+    notices_.Once("nowhere", "no HOME and no XDG_DATA_HOME or XDG_CONFIG_HOME: nothing is kept");
+  }
+}
+
+PlayerRecords::~PlayerRecords() {
+  Finish();
+}
+
+std::vector<store::ScoreEntry> PlayerRecords::Scores() {
+  SayIfNowhere();
+  if (!places_.data) return {};
+  return store::ScoresFile(*places_.data, notices_).Read();
+}
+
+std::filesystem::path PlayerRecords::KeptGame(const std::string& which) {
+  if (!places_.data) return {};
+  const store::GamesFolder games(*places_.data);
+  if (which == "last") {
+    // A game killed before its first line reached the disk left an empty file.
+    const std::vector<std::string> names = games.Names();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+      std::error_code error;
+      if (std::filesystem::file_size(games.PathOf(*name), error) > 0) return games.PathOf(*name);
+    }
+    return {};
+  }
+  for (const store::ScoreEntry& e : Scores()) {
+    std::error_code error;
+    if (!e.journal.empty() && std::filesystem::is_regular_file(games.PathOf(e.journal), error)) {
+      return games.PathOf(e.journal);
+    }
+  }
+  return {};
+}
+
+std::ostream* PlayerRecords::StartGame(bool kept_journal) {
+  SayIfNowhere();
+  if (!places_.data) return nullptr;
+  scores_ = std::make_unique<store::KeptScores>(*places_.data, notices_, errands_);
+  if (kept_journal) OpenJournal();
+  // Games that ended with no box (Escape, a kill) are pruned here, the new one counted.
+  scores_->PruneGames(GamesToKeep);
+  return journal_stream_.get();
+}
+
+void PlayerRecords::OpenJournal() {
+  const store::GamesFolder games(*places_.data);
+  if (const std::string why = store::MakeFolder(games.Folder()); !why.empty()) {
+    notices_.Once("journal", "cannot keep this game in " + games.Folder().string() + " (" + why +
+                                 "); playing on without it");
+    return;
+  }
+  const std::string name = store::GamesFolder::NewName();
+  journal_ = std::make_unique<store::JournalSink>(games.PathOf(name), notices_);
+  if (!journal_->Ok()) {
+    journal_.reset();
+    return;
+  }
+  journal_name_ = name;
+  journal_stream_ = std::make_unique<std::ostream>(journal_.get());
+}
+
+events::GameEnd* PlayerRecords::GameEnd(const events::Clock& clock) {
+  if (!scores_) return nullptr;
+  game_end_ = std::make_unique<Records>(*scores_, clock, NowUtc, journal_name_);
+  return game_end_.get();
+}
+
+SwitchStates PlayerRecords::Switches(const SwitchStates& for_this_run) {
+  SwitchStates switches;
+  if (places_.config) switches = store::SettingsFile(*places_.config, notices_).Read();
+  for (const auto& [key, on] : for_this_run) switches[key] = on;
+  return switches;
+}
+
+void PlayerRecords::SwitchesChanged(const SwitchStates& changed) {
+  if (!places_.config) return;
+  errands_.Post([this, changed] { store::SettingsFile(*places_.config, notices_).Save(changed); });
+}
+
+void PlayerRecords::Finish() {
+  if (journal_) journal_->Close();
+  // A lock another game never lets go of must not keep this one from ending; whatever a
+  // write left half done is a temporary file, and the old file stands.
+  if (!errands_.Drain(std::chrono::seconds(3))) {
+    notices_.Once("late", "the scores or settings could not be written in time; left as they were");
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// Everything a run keeps of the player, wired from the XDG folders: the best games, this
+// game's journal, the remembered switches. With no folder to keep them in, the game plays as
+// ever and says once that nothing is kept.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "events/clock.h"
+#include "events/game_end.h"
+#include "game/records/remembered_switches.h"
+#include "store/errands.h"
+#include "store/journal_sink.h"
+#include "store/kept_scores.h"
+#include "store/notices.h"
+#include "store/places.h"
+
+namespace game {
+
+class PlayerRecords {
+ public:
+  PlayerRecords(const store::Places& places, std::ostream& err) : notices_(err), places_(places) {}
+  ~PlayerRecords();
+
+  // For --scores: the table, printed by the caller.
+  std::vector<store::ScoreEntry> Scores();
+  // The kept game of the best score ("best") or the latest one ("last"); empty if none.
+  std::filesystem::path KeptGame(const std::string& which);
+
+  // A live game starts: the table is read on the store's thread, and unless the journal goes
+  // elsewhere (--record), a kept journal is opened. Gives the stream to record into, if any.
+  std::ostream* StartGame(bool kept_journal);
+  // The one place every end of this game passes through; null if nothing is kept.
+  events::GameEnd* GameEnd(const events::Clock& clock);
+  // The remembered switches, with this run's command-line choices over them.
+  SwitchStates Switches(const SwitchStates& for_this_run);
+  // Keeps the switches that changed, on the store's thread.
+  void SwitchesChanged(const SwitchStates& changed);
+  // The game is over: the journal is written out and synced, every disk errand done (or
+  // given up after a few seconds).
+  void Finish();
+
+ private:
+  // Says once, for a run that would keep something, that there is nowhere to keep it.
+  void SayIfNowhere();
+  void OpenJournal();
+
+  store::Notices notices_;
+  store::Places places_;
+  store::Errands errands_;
+  std::unique_ptr<store::KeptScores> scores_;
+  std::unique_ptr<store::JournalSink> journal_;
+  std::unique_ptr<std::ostream> journal_stream_;
+  std::string journal_name_;
+  std::unique_ptr<events::GameEnd> game_end_;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// Taking an ended game into the best-games table.
+#include "game/records/records.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "game/records/best_games.h"
+#include "scene/conversions.h"
+
+namespace game {
+namespace {
+
+std::int64_t Count(const scene::Label& label) {
+  return std::llround(scene::TextToDouble(label.Caption()));
+}
+
+}  // namespace
+
+Records::Records(store::ScoreBook& book, const events::Clock& clock,
+                 std::function<std::string()> now_utc, std::string journal)
+    : book_(book),
+      clock_(clock),
+      now_utc_(std::move(now_utc)),
+      journal_(std::move(journal)),
+      start_ms_(clock.NowMs()) {}
+
+std::string Records::GameOver(const scene::Form& form) {
+  if (line_) return *line_;
+  store::ScoreEntry game;
+  game.score = Count(form.Label1);
+  game.hits = Count(form.Label17);
+  game.misses = Count(form.Label18);
+  game.total = Count(form.Label19);
+  game.rank = form.Label5.Caption();
+  game.when = now_utc_();
+  game.length_ms = clock_.NowMs() - start_ms_;
+  game.journal = journal_;
+  // The box tells the place in the table as it stood; the file takes the game in afresh under
+  // its lock, by the same rule, so a game that ended meanwhile elsewhere is not lost.
+  std::optional<std::vector<store::ScoreEntry>> table = book_.Entries();
+  book_.Change([game](std::vector<store::ScoreEntry>& entries) { EnterGame(entries, game); },
+               GamesToKeep);
+  // A table still unread (a disk that hangs) gives the box no line rather than a wrong one.
+  line_ = table ? PlaceLine(*table, EnterGame(*table, game)) : "";
+  return *line_;
+}
+
+std::string NowUtc() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// POSIX calls behind the store's file rules; every descriptor is closed on every path.
+#include "store/file_io.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace store {
+namespace {
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a failing close (a full disk on some file systems) is seen.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path parent = path.parent_path();
+  return parent.empty() ? "." : parent.string();
+}
+
+}  // namespace
+
+std::string ErrnoText() {
+  return std::strerror(errno);
+}
+
+FileText ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes) {
+  FileText result;
+  // Non-blocking: a FIFO put in the file's place opens at once instead of waiting for a writer.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return result;
+    result.state = FileText::State::Unfit;
+    result.why = "cannot be read: " + ErrnoText();
+    return result;
+  }
+  struct stat status {};
+  result.state = FileText::State::Unfit;
+  if (::fstat(fd.get(), &status) != 0) {
+    result.why = "cannot be read: " + ErrnoText();
+    return result;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    result.why = S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file";
+    return result;
+  }
+  if (static_cast<unsigned long long>(status.st_size) > max_bytes) {
+    result.why = "larger than " + std::to_string(max_bytes) + " bytes";
+    return result;
+  }
+  // Read one byte past the cap: a file that grows while it is read is caught too.
+  std::vector<char> buffer(max_bytes + 1);
+  std::size_t got = 0;
+  while (got < buffer.size()) {
+    const ssize_t n = ::read(fd.get(), buffer.data() + got, buffer.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.why = "cannot be read: " + ErrnoText();
+      return result;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > max_bytes) {
+    result.why = "larger than " + std::to_string(max_bytes) + " bytes";
+    return result;
+  }
+  result.state = FileText::State::Read;
+  result.text.assign(buffer.data(), got);
+  return result;
+}
+
+std::string WriteAtomically(const std::filesystem::path& path, const std::string& text) {
+  std::string temp = path.string() + ".new-XXXXXX";
+  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (fd.get() < 0) return "cannot create a file beside it: " + ErrnoText();
+  const auto fail = [&](const char* step) {
+    const std::string why = std::string(step) + ": " + ErrnoText();
+    ::unlink(temp.c_str());
+    return why;
+  };
+  if (::fchmod(fd.get(), 0644) != 0) return fail("cannot set its mode");
+  if (!WriteAll(fd.get(), text)) return fail("cannot be written");
+  if (::fsync(fd.get()) != 0) return fail("cannot be synced");
+  if (!fd.Close()) return fail("cannot be closed");
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the old file");
+  // The rename itself reaches the disk only with its folder.
+  Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
+    return "written, but its folder cannot be synced: " + ErrnoText();
+  }
+  return {};
+}
+
+void RemoveLeftovers(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".new-";
+  std::error_code error;
+  for (const auto& item : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    if (item.path().filename().string().starts_with(prefix)) {
+      std::filesystem::remove(item.path(), error);
+    }
+  }
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &utc);
+  const std::string base = path.string() + ".damaged-" + date;
+  for (int n = 0; n < 100; ++n) {
+    const std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
+    // Never over another kept-aside file: link-free check, then rename; a race loses nothing
+    // worse than a second try.
+    struct stat status {};
+    if (::lstat(aside.c_str(), &status) == 0) continue;
+    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    return {};
+  }
+  return {};
+}
+
+std::string MakeFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return error.message();
+  if (!std::filesystem::is_directory(folder, error)) return "not a folder";
+  return {};
+}
+
+FileLock::FileLock(const std::filesystem::path& path) {
+  const std::string lock = path.string() + ".lock";
+  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+  if (fd_ < 0) {
+    why_ = "cannot open " + lock + ": " + ErrnoText();
+    return;
+  }
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    why_ = "cannot lock " + lock + ": " + ErrnoText();
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace store

@@ -1,0 +1,66 @@
+// Reading, setting aside and rewriting the settings file.
+#include "store/settings_file.h"
+
+#include "store/file_io.h"
+#include "store/settings_format.h"
+
+namespace store {
+namespace {
+
+// The file's text, or empty when it is missing or was set aside as damaged.
+std::string ReadSound(const std::filesystem::path& path, Notices& notices, SettingsText& parsed) {
+  const FileText file = ReadSmallFile(path, kSettingsMaxBytes);
+  if (file.state == FileText::State::Missing) return {};
+  std::string fault = file.why;
+  if (file.state == FileText::State::Read) {
+    parsed = ParseSettings(file.text);
+    if (parsed.fault.empty()) return file.text;
+    fault = parsed.fault;
+    parsed = {};
+  }
+  const std::filesystem::path aside = KeepAside(path);
+  const std::string said = path.string() + ": " + fault + "; ";
+  // Once set aside the file is gone, so the notice cannot come twice; one that cannot be
+  // moved is met at every read and named only the first time.
+  if (aside.empty()) {
+    notices.Once("damaged " + path.string(),
+                 said + "it cannot be moved aside, the settings start afresh");
+  } else {
+    notices.Say(said + "kept as " + aside.string() + ", the settings start afresh");
+  }
+  return {};
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::filesystem::path& folder, Notices& notices)
+    : folder_(folder), path_(folder / "settings.conf"), notices_(notices) {}
+
+std::map<std::string, bool> SettingsFile::Read() {
+  const FileLock lock(path_);
+  SettingsText parsed;
+  ReadSound(path_, notices_, parsed);
+  for (const std::string& bad : parsed.bad_lines) {
+    notices_.Once(path_.string() + " " + bad, path_.string() + ": " + bad + "; ignored");
+  }
+  return parsed.values;
+}
+
+bool SettingsFile::Save(const std::map<std::string, bool>& values) {
+  const auto cannot = [&](const std::string& why) {
+    notices_.Once("settings", "cannot keep settings in " + path_.string() + " (" + why + ")");
+    return false;
+  };
+  if (const std::string why = MakeFolder(folder_); !why.empty()) return cannot(why);
+  const FileLock lock(path_);
+  if (!lock.Held()) return cannot(lock.Why());
+  RemoveLeftovers(path_);
+  SettingsText parsed;
+  const std::string old_text = ReadSound(path_, notices_, parsed);
+  const std::string new_text = FormatSettings(parsed, values);
+  if (new_text == old_text) return true;
+  if (const std::string why = WriteAtomically(path_, new_text); !why.empty()) return cannot(why);
+  return true;
+}
+
+}  // namespace store

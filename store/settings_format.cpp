@@ -1,0 +1,99 @@
+// Parsing and rewriting the settings file line by line.
+#include "store/settings_format.h"
+
+namespace store {
+namespace {
+
+bool IsKey(std::string_view key) {
+  if (key.empty() || key.size() > 40) return false;
+  for (char c : key) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) return false;
+  }
+  return true;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// A line's key, or empty for a comment, a blank or a line that is not `key = value`.
+std::string KeyOf(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  const std::string_view key = Trim(line.substr(0, equals));
+  return IsKey(key) ? std::string(key) : std::string();
+}
+
+}  // namespace
+
+SettingsText ParseSettings(const std::string& text) {
+  SettingsText settings;
+  std::size_t start = 0, line_number = 0;
+  while (start < text.size()) {
+    ++line_number;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    const auto bad = [&](const std::string& what) {
+      settings.bad_lines.push_back("line " + std::to_string(line_number) + ": " + what);
+    };
+    if (line_number == 1) {
+      if (Trim(line) != kSettingsHeader) {
+        settings.fault = "line 1: not a settings file of this version (the first line must be \"" +
+                         std::string(kSettingsHeader) + "\")";
+        return settings;
+      }
+      continue;
+    }
+    settings.lines.emplace_back(line);
+    const std::string_view content = Trim(line);
+    if (content.empty() || content[0] == '#') continue;
+    if (line.size() > kSettingsMaxLine) {
+      bad("longer than " + std::to_string(kSettingsMaxLine) + " characters");
+      continue;
+    }
+    const std::string key = KeyOf(content);
+    if (key.empty()) {
+      bad("not a setting such as \"music = off\"");
+      continue;
+    }
+    const std::string_view value = Trim(content.substr(content.find('=') + 1));
+    if (value != "on" && value != "off") {
+      bad("\"" + key + "\" is on or off");
+      continue;
+    }
+    settings.values[key] = value == "on";
+  }
+  if (line_number == 0) settings.fault = "line 1: empty file, not a settings file";
+  return settings;
+}
+
+std::string FormatSettings(const SettingsText& settings, const std::map<std::string, bool>& set) {
+  std::vector<std::string> lines = settings.lines;
+  if (lines.empty()) {
+    lines.push_back("# Starzap's settings, each on or off. Lines starting with # are comments.");
+  }
+  for (const auto& [key, on] : set) {
+    const std::string line = key + " = " + (on ? "on" : "off");
+    // The last line of a key is the one that counts when read, so it is the one rewritten.
+    bool found = false;
+    for (auto it = lines.rbegin(); it != lines.rend() && !found; ++it) {
+      const std::string_view content = Trim(*it);
+      if (!content.empty() && content[0] != '#' && KeyOf(content) == key) {
+        *it = line;
+        found = true;
+      }
+    }
+    if (!found) lines.push_back(line);
+  }
+  std::string text = std::string(kSettingsHeader) + "\n";
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace store

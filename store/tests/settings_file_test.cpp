@@ -1,0 +1,81 @@
+// The settings file on real files: written only when a value changes, a person's lines kept,
+// bad lines named once with file and line, damage set aside.
+#include "store/settings_file.h"
+
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "store/tests/temp_home.h"
+
+namespace store {
+namespace {
+
+class SettingsFileTest : public testing::TempHome {
+ protected:
+  std::filesystem::path Conf() const { return config / "settings.conf"; }
+  std::ostringstream err;
+  Notices notices{err};
+  SettingsFile file{config, notices};
+};
+
+TEST_F(SettingsFileTest, NoFileReadsAsNothingAndSavingTheSameValuesAgainWritesNothing) {
+  EXPECT_TRUE(file.Read().empty());
+  ASSERT_TRUE(file.Save({{"music", false}}));
+  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", false}}));
+  const auto written = std::filesystem::last_write_time(Conf());
+  struct stat before {};
+  ::stat(Conf().c_str(), &before);
+  ASSERT_TRUE(file.Save({{"music", false}}));
+  struct stat after {};
+  ::stat(Conf().c_str(), &after);
+  EXPECT_EQ(before.st_ino, after.st_ino) << "an unchanged file is not replaced";
+  EXPECT_EQ(std::filesystem::last_write_time(Conf()), written);
+}
+
+TEST_F(SettingsFileTest, BadLinesAreNamedOnceWithFileAndLineAndTheRestApplies) {
+  Spit(Conf(), "starzap-settings 1\nmusic = off\nplanets = sometimes\n");
+  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", false}}));
+  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", false}}));
+  EXPECT_EQ(err.str(),
+            "starzap: " + Conf().string() + ": line 3: \"planets\" is on or off; ignored\n");
+  // A save keeps the bad line for its author to mend.
+  ASSERT_TRUE(file.Save({{"effects", false}}));
+  EXPECT_EQ(Slurp(Conf()), "starzap-settings 1\nmusic = off\nplanets = sometimes\neffects = off\n");
+}
+
+TEST_F(SettingsFileTest, AnotherVersionIsKeptAsideAndTheSettingsStartAfresh) {
+  Spit(Conf(), "starzap-settings 7\nmusic = off\n");
+  EXPECT_TRUE(file.Read().empty());
+  const auto aside = NamesStarting(config, "settings.conf.damaged-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Slurp(config / aside[0]), "starzap-settings 7\nmusic = off\n");
+  EXPECT_NE(err.str().find("kept as"), std::string::npos) << err.str();
+}
+
+TEST_F(SettingsFileTest, AFifoInItsPlaceNeitherBlocksNorStops) {
+  std::filesystem::create_directories(config);
+  ASSERT_EQ(::mkfifo(Conf().c_str(), 0644), 0);
+  EXPECT_TRUE(file.Read().empty());
+  EXPECT_TRUE(file.Save({{"music", true}}));
+  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", true}}));
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFolderKeepsTheOldFileAndSaysSoOnce) {
+  ASSERT_TRUE(file.Save({{"music", false}}));
+  const std::string before = Slurp(Conf());
+  const std::filesystem::path copy = root / "copy";
+  std::filesystem::copy(config, copy);
+  std::filesystem::remove_all(config);
+  if (!MountTmpfs(config, "size=64k")) GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+  std::filesystem::copy(copy, config);
+  ASSERT_EQ(::mount("tmpfs", config.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+  EXPECT_FALSE(file.Save({{"music", true}}));
+  EXPECT_FALSE(file.Save({{"planets", true}}));
+  EXPECT_EQ(Slurp(Conf()), before);
+  const std::string said = err.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace
+}  // namespace store

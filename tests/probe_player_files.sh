@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Starts the real game once for each kind of damaged scores file, a full disk, a read-only
+# folder and no home at all; plays a game to its box (Space held: lost by misses), closes it,
+# and prints a table: the exit status, what the game said, what became of the old file, and
+# whether the game entered a table. Runs as the user "nobody" where a case needs one that
+# cannot read everything (root can), and mounts a tmpfs where it is root.
+#
+#   STARZAP_BIN=build/platform/starzap tests/probe_player_files.sh
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
+top=$(mktemp -d /tmp/starzap-files.XXXXXX)
+chmod 755 "$top"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  kill "$xvfb" 2>/dev/null
+  for m in "$top"/*/home/.local/share/starzap; do umount "$m" 2>/dev/null; done
+  rm -rf "$top"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$top/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$top/display")" SDL_AUDIODRIVER=dummy
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+good_table='starzap-scores 1
+230 25 20 45 2026-12-13T21:40:05Z 61300 - Not so Newbie anymore...
+'
+
+# Puts the case's scores file (or folder) in place under $2 (the data folder).
+make_case() {
+  local kind=$1 data=$2
+  mkdir -p "$data"
+  case $kind in
+    random) head -c 4000 /dev/urandom >"$data/scores" ;;
+    cut) printf '%s0 0 0 0 2026-12-13T21:4' "$good_table" >"$data/scores" ;;
+    version) printf 'starzap-scores 9\n' >"$data/scores" ;;
+    absurd) printf 'starzap-scores 1\n99999999999 1 0 1 2026-12-13T21:40:05Z 1 - x\n' >"$data/scores" ;;
+    line-1mb) { echo 'starzap-scores 1'; head -c 1048576 /dev/zero | tr '\0' 7; echo; } >"$data/scores" ;;
+    100mb) echo 'starzap-scores 1' >"$data/scores"; truncate -s 100M "$data/scores" ;;
+    folder) mkdir -p "$data/scores/inside" ;;
+    fifo) mkfifo "$data/scores" ;;
+    unreadable) printf '%s' "$good_table" >"$data/scores"; chmod 000 "$data/scores" ;;
+    full-disk)
+      mount -t tmpfs -o size=64k tmpfs "$data" || return 1
+      printf '%s' "$good_table" >"$data/scores"
+      head -c 1M /dev/zero >"$data/filler" 2>/dev/null || true ;;
+    read-only)
+      mount -t tmpfs -o size=64k tmpfs "$data" || return 1
+      printf '%s' "$good_table" >"$data/scores"
+      mount -o remount,ro "$data" ;;
+    sound) printf '%s' "$good_table" >"$data/scores" ;;
+  esac
+}
+
+# Plays one game to its box and closes it; prints the exit status.
+play() {
+  local dir=$1 user=$2 home=$3 game window status
+  if [ "$user" = nobody ]; then
+    chown -R nobody "$dir"
+    (cd "$dir" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+      env HOME="$home" STARZAP_FIRST_FRAME_STAMP=1 "$bin") >"$dir/out" 2>"$dir/err" &
+  elif [ "$home" = none ]; then
+    (cd "$dir" && exec env -u HOME STARZAP_FIRST_FRAME_STAMP=1 "$bin") >"$dir/out" 2>"$dir/err" &
+  else
+    (cd "$dir" && HOME="$home" STARZAP_FIRST_FRAME_STAMP=1 exec "$bin") >"$dir/out" 2>"$dir/err" &
+  fi
+  game=$!
+  for _ in $(seq 300); do grep -q first-frame-realtime-ns "$dir/err" && break; sleep 0.05; done
+  window=$(xdotool search --sync --pid "$game" 2>/dev/null | head -n 1)
+  [ -n "$window" ] || window=$(xdotool search --sync --name Form1 | head -n 1)
+  xdotool windowfocus "$window" 2>/dev/null
+  xdotool keydown space; sleep 3; xdotool keyup space
+  sleep 0.5
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game" 2>/dev/null; then
+    kill -KILL "$game"
+    echo hung
+    return
+  fi
+  wait "$game"
+  echo $?
+}
+
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+printf '| case | exit | the game said (standard error) | the old file | table after |\n|---|---|---|---|---|\n'
+for kind in random cut version absurd line-1mb 100mb folder fifo unreadable full-disk read-only sound no-home; do
+  dir="$top/$kind"
+  home="$dir/home"
+  data="$home/.local/share/starzap"
+  mkdir -p "$home"
+  user=root
+  [ "$kind" = unreadable ] && [ "$(id -u)" -eq 0 ] && user=nobody
+  if [ "$kind" != no-home ]; then
+    make_case "$kind" "$data" || { echo "| $kind | skipped: cannot mount a tmpfs | | | |"; continue; }
+    before=$(ls -la "$data/scores" 2>/dev/null | awk '{print $1, $5}')
+    [ -f "$data/scores" ] && [ -r "$data/scores" ] && sum=$(md5sum <"$data/scores")
+    [ "$kind" = unreadable ] && sum=$(md5sum <"$data/scores" 2>/dev/null)
+  fi
+  status=$(play "$dir" "$user" "$([ "$kind" = no-home ] && echo none || echo "$home")")
+  said=$(grep -v -e first-frame -e '^CRITICAL' "$dir/err" | sed -e "s|$home|~|g" -e 's/|/\\|/g' |
+    tr '\n' ' ')
+  old="-"
+  table="-"
+  if [ "$kind" != no-home ]; then
+    aside=$(ls -d "$data"/scores.damaged-* 2>/dev/null | head -n 1)
+    if [ -n "$aside" ]; then
+      if [ -f "$aside" ] && [ -n "${sum:-}" ]; then
+        [ "$(md5sum <"$aside")" = "$sum" ] && old="kept aside whole as $(basename "$aside")" ||
+          old="kept aside CHANGED"
+      else
+        old="kept aside as $(basename "$aside") ($(stat -c %F "$aside"))"
+      fi
+    elif [ -n "${sum:-}" ] && [ -f "$data/scores" ]; then
+      if [ "$(md5sum <"$data/scores")" = "$sum" ]; then
+        old="intact, byte for byte"
+      elif grep -q '^230 ' "$data/scores"; then
+        old="rewritten with its game kept"
+      else
+        old="rewritten, ITS GAME LOST"
+      fi
+    fi
+    if [ -f "$data/scores" ] && [ -r "$data/scores" ]; then
+      table="$(grep -c '^-\?[0-9]' "$data/scores") game(s): $(grep '^-\?[0-9]' "$data/scores" | awk '{print $1}' | tr '\n' ' ')"
+    fi
+  fi
+  echo "| $kind | $status | ${said:0:300} | $old | $table |"
+  sum=""
+done
