@@ -60,6 +60,15 @@ std::string TakeWindow(CommandLine& c, const std::string& value) {
   return {};
 }
 
+// An option that sets a comfort setting for this run; its value is checked with the rest.
+std::function<std::string(CommandLine&, const std::string&)> Setting(const char* key,
+                                                                     const char* fixed = "") {
+  return [key, fixed](CommandLine& c, const std::string& value) {
+    c.settings.emplace_back(key, *fixed ? std::string(fixed) : value);
+    return std::string();
+  };
+}
+
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--help", "-h", "", "print this help and exit",
@@ -90,6 +99,18 @@ const std::vector<Option>& Options() {
          c.headless = true;
          return std::string();
        }},
+      {"--calm", "", "", "the frame changes colour at most 3 times a second (default: fast)",
+       Setting("calm", "on")},
+      {"--pause-on-focus-loss", "", "", "pause when the window loses the keyboard (default: no)",
+       Setting("pause_on_focus_loss", "on")},
+      {"--music-volume", "", "N", "music at N percent, 0 to 100 (default 100)",
+       Setting("music_volume")},
+      {"--effects-volume", "", "N", "effects at N percent, 0 to 100 (default 100)",
+       Setting("effects_volume")},
+      {"--key-left", "", "KEY", "KEY (SDL's name, e.g. A) moves left (default Left)",
+       Setting("key_left")},
+      {"--key-right", "", "KEY", "KEY moves right (default Right)", Setting("key_right")},
+      {"--key-fire", "", "KEY", "KEY fires (default Space)", Setting("key_fire")},
   };
   return options;
 }
@@ -145,7 +166,7 @@ std::string Usage() {
     std::string name = *option.short_name ? std::string(option.short_name) + ", " : "    ";
     name += option.name;
     if (*option.value_name) name += std::string(" ") + option.value_name;
-    name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
+    name.resize(std::max<std::size_t>(name.size() + 2, 28), ' ');
     text += "  " + name + option.help + "\n";
   }
   return text;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace events {
@@ -27,6 +28,9 @@ struct CommandLine {
   // Play this journal instead of the player's input; headless: with no window and no sound.
   std::string replay;
   bool headless = false;
+  // Comfort settings for this run, as `key = value` pairs in the order given; they count
+  // after the settings file's.
+  std::vector<std::pair<std::string, std::string>> settings;
   // Set when the words could not be understood; says which word and why.
   std::string error;
 };
