@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "events/clock.h"
+#include "events/comfort.h"
 #include "events/command_line.h"
 #include "events/journal_file.h"
 #include "events/program.h"
@@ -25,6 +26,7 @@
 #include "platform/fonts.h"
 #include "platform/gamepads.h"
 #include "platform/hang_up.h"
+#include "platform/key_codes.h"
 #include "platform/key_repeat.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
@@ -45,7 +47,8 @@ struct Journals {
 
 // Opens the window and plays until it closes (from the player, or from a journal); false if
 // the window cannot open. The window and everything drawn in it are gone when this returns.
-bool RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
+bool RunGame(const events::CommandLine& command_line, const events::Comfort& comfort,
+             const std::string& config, Journals& journals, scene::Form& form,
              platform::Pictures& pictures, platform::FontFiles font_files,
              const std::string& assets, platform::audio::EffectPlayer& effects,
              platform::audio::MusicPlayer& music) {
@@ -86,9 +89,12 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
   // Looking for gamepads waits until the first frame is up, so it never delays it.
   presenter.OnFirstFrame([&] {
     platform::StampFirstFrame();
-    pads.Open(platform::DesktopKeyRepeat(window.Handle()));
+    pads.Open(platform::DesktopKeyRepeat(window.Handle()),
+              config.empty() ? std::string() : config + "gamecontrollerdb.txt");
   });
   platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
+  loop.SetComfort(platform::KeyMap(comfort.key_left, comfort.key_right, comfort.key_fire),
+                  comfort.pause_on_focus_loss);
   platform::WindowSystem user32(window, keys, form, game::GameHandlers().menu);
   if (journals.replay.is_open()) {
     events::JournalReader reader(journals.replay);
@@ -97,6 +103,7 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
                           platform::WindowedReplayHooks(window, presenter, boxes, user32, clock));
     events::Program program(form, journal_clock, {replay, effects, replay, replay},
                             game::GameHandlers());
+    program.comfort = comfort;
     replay.Play(program);
     std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
     return true;
@@ -106,6 +113,7 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
     events::Program program(form, recorder, {recorder, effects, recorder, loop},
                             game::GameHandlers());
     program.SetTap(&recorder);
+    program.comfort = comfort;
     program.Start();
     effects.Prepare(program.vars.ShotSoundFile);
     effects.Prepare(program.vars.HitSoundFile);
@@ -114,12 +122,35 @@ bool RunGame(const events::CommandLine& command_line, Journals& journals, scene:
     return true;
   }
   events::Program program(form, clock, {user32, effects, boxes, loop}, game::GameHandlers());
+  program.comfort = comfort;
   program.Start();
   // Form_Load has named the effects: they decode on the sound thread before the first shot.
   effects.Prepare(program.vars.ShotSoundFile);
   effects.Prepare(program.vars.HitSoundFile);
   program.Run();
   return true;
+}
+
+// The player's settings folder, as the XDG rules place it; empty when there is no home.
+std::string ConfigFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+    return std::string(xdg) + "/starzap/";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::string(home) + "/.config/starzap/";
+  }
+  return {};
+}
+
+// The comfort settings asked for on the command line; each value that will not do is named and
+// its default used, as in the settings file.
+events::Comfort ComfortSettings(const events::CommandLine& command_line) {
+  events::Comfort comfort;
+  for (const auto& [key, value] : command_line.settings) {
+    const std::string fault = events::SetComfort(comfort, key, value, platform::CheckGameKeyName);
+    if (!fault.empty()) std::fprintf(stderr, "starzap: %s\n", fault.c_str());
+  }
+  return comfort;
 }
 
 }  // namespace
@@ -139,6 +170,7 @@ int main(int argc, char** argv) {
     std::printf("starzap %s\n", STARZAP_VERSION);
     return 0;
   }
+  const events::Comfort comfort = ComfortSettings(command_line);
   // A replay with no window touches nothing of SDL.
   if (command_line.headless) {
     return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);
@@ -182,12 +214,13 @@ int main(int argc, char** argv) {
   // The sound device opens in the background while the window comes up; the players catch
   // up once it is open. The sound files are looked for here and then in the assets folder.
   platform::audio::AudioDevice audio;
+  audio.SetVolumes(comfort.music_volume, comfort.effects_volume);
   const platform::audio::SoundFiles sound_files(assets);
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
 
-  const bool played = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
-                              effects, music);
+  const bool played = RunGame(command_line, comfort, ConfigFolder(), journals, form, pictures,
+                              std::move(font_files), assets, effects, music);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

@@ -26,10 +26,13 @@ class MessageBoxes : public events::Dialogs {
   // Boxes open centred in a window of this size, and those open move to its new centre.
   void SetWindowSize(int w, int h);
 
-  // Input for the top box. Enter closes it at once; Space and the mouse close it on release,
+  // Input for the top box. Enter closes it at once; Space, a pad and the mouse close it on release,
   // as a pressed button does; held-key repeats do nothing.
   void KeyDown(SDL_Keycode key, bool repeat);
   void KeyUp(SDL_Keycode key);
+  // A pad's confirm button (south or Start) presses OK, which closes the box on release.
+  void PadDown();
+  void PadUp();
   void ButtonDown(int x, int y);
   void ButtonUp(int x, int y);
 
@@ -44,6 +47,7 @@ class MessageBoxes : public events::Dialogs {
     SurfacePtr look;
     bool space_pressed = false;
     bool mouse_pressed = false;
+    bool pad_pressed = false;
   };
   SurfacePtr Render(const std::string& prompt, const std::string& title, Box& box) const;
   void CloseTop();

@@ -50,6 +50,10 @@ export DISPLAY=""
 # address at all D-Bus forks a helper from the game's start-up to launch a bus, and in the
 # sanitized build that child deadlocked once in some 350 starts, leaving the game waiting.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
+# A home of its own: the game keeps its scores, games and settings there, never in the real one.
+export HOME="$E2E_TMP/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME"
 
 # Where a click hits each menu command, in window pixels.
 declare -A E2E_MENU=(
