@@ -159,9 +159,11 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
 // The window's own keys never reach the game's handlers, and do nothing while a box is open.
 void EventLoop::AnswerWindowKey(WindowKey key) {
   if (boxes_.AnyOpen()) return;
+  answering_input_ = true;
   if (key == WindowKey::kPause) {
-    answering_input_ = true;
     queue_.PauseCommand();
+  } else {
+    window_.ToggleFullScreen();
   }
 }
 

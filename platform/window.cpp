@@ -30,7 +30,11 @@ void SetWindowClass(SDL_Window* window) {
 }  // namespace
 
 Window::Window(const char* title, const std::string& icon_file, const WindowPlacement& placement)
-    : placement_(placement) {
+    : placement_(placement), framed_(placement.Framed()) {
+  if (framed_) {
+    framed_w_ = placement.width;
+    framed_h_ = placement.height;
+  }
   const int displays = SDL_GetNumVideoDisplays();
   if (placement.display >= displays) {
     std::fprintf(stderr, "starzap: there is no display %d (displays: 0 to %d)\n", placement.display,
@@ -127,7 +131,7 @@ bool Window::WaitForInput(std::optional<std::int64_t> timeout_ns) const {
 }
 
 void Window::ScreenOrigin(int& x, int& y) const {
-  if (placement_.Framed()) {
+  if (framed_) {
     SDL_GetWindowPosition(window_, &x, &y);
     return;
   }
@@ -135,6 +139,23 @@ void Window::ScreenOrigin(int& x, int& y) const {
   SDL_GetDisplayBounds(placement_.display, &display);
   x = display.x;
   y = display.y;
+}
+
+void Window::ToggleFullScreen() {
+  if (framed_) {
+    SDL_GetWindowSize(window_, &framed_w_, &framed_h_);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_RestoreWindow(window_);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, framed_w_, framed_h_);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(placement_.display));
+    SDL_SetWindowPosition(window_, centred, centred);
+  }
+  framed_ = !framed_;
 }
 
 std::intptr_t Window::NativeHandle() const {

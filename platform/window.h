@@ -38,6 +38,10 @@ class Window : public scene::WindowControl {
   // The screen point the game takes as its origin for pointer positions: the window's own
   // corner for a normal window, else the corner of the display it fills.
   void ScreenOrigin(int& x, int& y) const;
+  // Switches between the borderless full-screen window and a window with a title bar, of the
+  // size it last had or the one asked for at start (else 800 x 600). The desktop's resize
+  // follows, as for any other.
+  void ToggleFullScreen();
   // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
   void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
 
@@ -62,6 +66,8 @@ class Window : public scene::WindowControl {
  private:
   SDL_Window* window_ = nullptr;
   WindowPlacement placement_;
+  bool framed_ = false;                  // a window with a title bar now
+  int framed_w_ = 800, framed_h_ = 600;  // its size, while it is full screen
   std::function<void()> redraw_all_;
   bool minimizing_ = false;  // the game asked to minimize; the desktop has not answered yet
   bool minimized_ = false;
