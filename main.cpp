@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "events/clock.h"
 #include "events/comfort.h"
@@ -142,11 +143,11 @@ std::string ConfigFolder() {
   return {};
 }
 
-// The comfort settings asked for on the command line; each value that will not do is named and
-// its default used, as in the settings file.
-events::Comfort ComfortSettings(const events::CommandLine& command_line) {
+// The comfort settings from `key = value` pairs, later ones over earlier ones (the settings
+// file's, then the command line's); each value that will not do is named and its default used.
+events::Comfort ComfortSettings(const std::vector<std::pair<std::string, std::string>>& settings) {
   events::Comfort comfort;
-  for (const auto& [key, value] : command_line.settings) {
+  for (const auto& [key, value] : settings) {
     const std::string fault = events::SetComfort(comfort, key, value, platform::CheckGameKeyName);
     if (!fault.empty()) std::fprintf(stderr, "starzap: %s\n", fault.c_str());
   }
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     std::printf("starzap %s\n", STARZAP_VERSION);
     return 0;
   }
-  const events::Comfort comfort = ComfortSettings(command_line);
+  const events::Comfort comfort = ComfortSettings(command_line.settings);
   // A replay with no window touches nothing of SDL.
   if (command_line.headless) {
     return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);
