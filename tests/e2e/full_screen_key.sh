@@ -13,9 +13,9 @@ geometry() {
   top=$(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/.*= [0-9]+, [0-9]+, ([0-9]+),.*/\1/p')
   echo "$W $H ${top:-0}"
 }
-# The bottom row of the ship's green pixels in the window, or "none". xwininfo gives the
-# client area's own corner, inside any frame.
-ship_bottom() {
+# The top row of the ship's green pixels (its nose) in the window, or "none". xwininfo gives
+# the client area's own corner, inside any frame.
+ship_top() {
   local X Y WIDTH HEIGHT
   read -r X Y WIDTH HEIGHT <<<"$(xwininfo -id "$E2E_WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
     /Absolute upper-left Y/ { y = $NF } /^ +Width/ { w = $NF } /^ +Height/ { h = $NF }
@@ -25,7 +25,7 @@ ship_bottom() {
   box=$(e2e_bbox "$E2E_TMP/shot.png" "$X" "$((Y + HEIGHT - 120))" "$WIDTH" 120 \
     'g > 90 && g > r + 40 && g > b + 30')
   [ "$box" = none ] && { echo none; return; }
-  echo $(($(echo "$box" | cut -d' ' -f4) - Y))
+  echo $(($(echo "$box" | cut -d' ' -f2) - Y))
 }
 is_framed() {
   read -r w h top <<<"$(geometry)"
@@ -35,10 +35,13 @@ is_full() {
   read -r w h top <<<"$(geometry)"
   [ "$w" = 1024 ] && [ "$h" = 768 ] && [ "$top" = 0 ]
 }
+# Whether the ship stands as far above the bottom edge of a window of this height as it did
+# at start in the full-screen window, give or take a pixel blended with a star.
 ship_on_bottom() {  # window height
-  local bottom
-  bottom=$(ship_bottom)
-  [ "$bottom" != none ] && [ "$bottom" -ge $(($1 - 3)) ] && [ "$bottom" -le "$1" ]
+  local top
+  top=$(ship_top)
+  [ "$top" != none ] && [ $((top - (start_top - 768 + $1))) -le 2 ] &&
+    [ $(((start_top - 768 + $1) - top)) -le 2 ]
 }
 
 e2e_start_x
@@ -48,6 +51,8 @@ e2e_wait_window
 e2e_wait_first_frame
 xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 e2e_wait_for 10 "the full-screen window at start ($(geometry))" is_full
+start_top=$(ship_top)
+[ "$start_top" != none ] && [ "$start_top" -gt 600 ] || e2e_fail "no ship at the bottom at start"
 
 e2e_key F11
 e2e_wait_for 10 "F11 to give an 800x600 window with a title bar ($(geometry))" is_framed
