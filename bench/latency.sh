@@ -5,6 +5,8 @@
 #  - timer pace: with no input, the time from the first frame to the game-over box, which at
 #    1024x768 comes after 502 intervals of the 100-ms timers; given as ticks per 60 s.
 # Usage: bench/latency.sh [COUNT]   (STARZAP_BIN picks the binary)
+# With keys of the player's own: LATENCY_KEYS="a d" bench/latency.sh presses A and D, and the
+# game is started with --key-left A --key-right D.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +14,15 @@ bin=${STARZAP_BIN:-build/platform/starzap}
 probe=${KEY_TO_SCREEN:-build/bench/key_to_screen}
 count=${1:-120}
 work=$(mktemp -d)
+# A home of its own: the game keeps its scores, games and settings there, not in the real one.
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME"
+game_options=()
+if [ -n "${LATENCY_KEYS:-}" ]; then
+  read -r own_left own_right <<<"$LATENCY_KEYS"
+  game_options=(--key-left "${own_left^^}" --key-right "${own_right^^}")
+fi
 
 exec 3>"$work/displayfd"
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -26,7 +37,7 @@ for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n 1 "$work/displayfd")
 
 start_game() {
-  STARZAP_FIRST_FRAME_STAMP=1 SDL_AUDIODRIVER=dummy "$bin" 2>"$work/stderr" &
+  STARZAP_FIRST_FRAME_STAMP=1 SDL_AUDIODRIVER=dummy "$bin" "${game_options[@]}" 2>"$work/stderr" &
   game=$!
   for _ in $(seq 200); do grep -q first-frame-realtime-ns "$work/stderr" && break; sleep 0.02; done
   window=$(xdotool search --sync --pid "$game" | head -n 1)
@@ -34,7 +45,7 @@ start_game() {
 
 start_game
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-"$probe" keys "$window" "$count"
+"$probe" keys "$window" "$count" ${LATENCY_KEYS:-}
 kill "$game"; wait "$game" 2>/dev/null || true
 
 start_game
