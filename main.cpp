@@ -53,11 +53,16 @@ bool RunGame(const events::CommandLine& command_line, const events::Comfort& com
              platform::Pictures& pictures, platform::FontFiles font_files,
              const std::string& assets, platform::audio::EffectPlayer& effects,
              platform::audio::MusicPlayer& music) {
+  // A titled window of --window's size for this run, or as the settings ask; else full screen,
+  // and F11 gives that window.
+  const events::WindowSize framed =
+      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
   platform::WindowPlacement placement{command_line.display};
-  if (command_line.window)
-    placement = {command_line.display, command_line.window->width, command_line.window->height};
+  if (command_line.window || !comfort.full_screen)
+    placement = {command_line.display, framed.width, framed.height};
   platform::Window window("Form1", assets + "icon.png", placement);
   if (!window.Ok()) return false;
+  window.SetFramedSize(framed.width, framed.height);
   int width = 0, height = 0;
   window.Size(width, height);
   // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the

@@ -30,6 +30,13 @@ std::string Percent(int& field, const std::string& value) {
   return {};
 }
 
+std::string Size(std::optional<WindowSize>& field, const std::string& value) {
+  const std::optional<WindowSize> size = ParseWindowSize(value);
+  if (!size) return "is a size such as 800x600";
+  field = size;
+  return {};
+}
+
 std::string KeyName(std::string& field, const std::string& value, const KeyNameCheck& check) {
   if (std::string fault = check(value); !fault.empty()) return fault;
   field = value;
@@ -46,6 +53,17 @@ const std::vector<Setting>& Settings() {
          return OnOff(c.pause_on_focus_loss, v);
        },
        [](Comfort& c) { return std::string(c.pause_on_focus_loss ? "on" : "off"); }},
+      {"full_screen",
+       [](Comfort& c, const std::string& v, const KeyNameCheck&) {
+         return OnOff(c.full_screen, v);
+       },
+       [](Comfort& c) { return std::string(c.full_screen ? "on" : "off"); }},
+      {"window_size",
+       [](Comfort& c, const std::string& v, const KeyNameCheck&) { return Size(c.window, v); },
+       [](Comfort& c) {
+         const WindowSize size = c.window.value_or(WindowSize{800, 600});
+         return std::to_string(size.width) + "x" + std::to_string(size.height);
+       }},
       {"music_volume",
        [](Comfort& c, const std::string& v, const KeyNameCheck&) {
          return Percent(c.music_volume, v);
@@ -82,7 +100,27 @@ const Setting* Find(std::string_view key) {
   return nullptr;
 }
 
+// The whole text as a number, or nothing.
+std::optional<int> Number(std::string_view text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return number;
+}
+
 }  // namespace
+
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+  constexpr int kMaxSide = 16384;
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = Number(text.substr(0, x));
+  const std::optional<int> height = Number(text.substr(x + 1));
+  const auto fits = [](std::optional<int> side) { return side && *side >= 1 && *side <= kMaxSide; };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return WindowSize{*width, *height};
+}
 
 bool IsComfortKey(std::string_view key) {
   return Find(key) != nullptr;

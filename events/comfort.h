@@ -4,14 +4,25 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace events {
 
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// "WxH" with each side from 1 to 16384, or nothing.
+std::optional<WindowSize> ParseWindowSize(std::string_view text);
+
 struct Comfort {
   bool calm = false;                 // the frame takes a new colour at most three times a second
   bool pause_on_focus_loss = false;  // the game pauses when its window loses the keyboard
+  bool full_screen = true;           // else a window with a title bar
+  std::optional<WindowSize> window;  // that window's size; unset: 800 x 600
   int music_volume = 100;            // 0 to 100
   int effects_volume = 100;          // 0 to 100
   // Key names as SDL names them; each key acts as Left, Right or Space for the game.

@@ -28,7 +28,6 @@ std::optional<T> NumberIn(std::string_view word) {
 }
 
 constexpr double kMinScale = 1, kMaxScale = 4;
-constexpr int kMaxWindowSide = 16384;
 
 std::string TakeDisplay(CommandLine& c, const std::string& value) {
   const std::optional<int> display = NumberIn<int>(value);
@@ -47,17 +46,8 @@ std::string TakeScale(CommandLine& c, const std::string& value) {
 }
 
 std::string TakeWindow(CommandLine& c, const std::string& value) {
-  const std::size_t x = value.find('x');
-  const std::optional<int> width =
-      x == std::string::npos ? std::nullopt : NumberIn<int>(std::string_view(value).substr(0, x));
-  const std::optional<int> height =
-      x == std::string::npos ? std::nullopt : NumberIn<int>(std::string_view(value).substr(x + 1));
-  const auto fits = [](std::optional<int> side) {
-    return side && *side >= 1 && *side <= kMaxWindowSide;
-  };
-  if (!fits(width) || !fits(height)) return "'" + value + "' is no window size such as 800x600";
-  c.window = WindowSize{*width, *height};
-  return {};
+  c.window = ParseWindowSize(value);
+  return c.window ? std::string() : "'" + value + "' is no window size such as 800x600";
 }
 
 // An option that sets a comfort setting for this run; its value is checked with the rest.

@@ -7,12 +7,9 @@
 #include <utility>
 #include <vector>
 
-namespace events {
+#include "events/comfort.h"
 
-struct WindowSize {
-  int width = 0, height = 0;
-  bool operator==(const WindowSize&) const = default;
-};
+namespace events {
 
 struct CommandLine {
   bool help = false;

@@ -31,10 +31,6 @@ void SetWindowClass(SDL_Window* window) {
 
 Window::Window(const char* title, const std::string& icon_file, const WindowPlacement& placement)
     : placement_(placement), framed_(placement.Framed()) {
-  if (framed_) {
-    framed_w_ = placement.width;
-    framed_h_ = placement.height;
-  }
   const int displays = SDL_GetNumVideoDisplays();
   if (placement.display >= displays) {
     std::fprintf(stderr, "starzap: there is no display %d (displays: 0 to %d)\n", placement.display,

@@ -39,9 +39,14 @@ class Window : public scene::WindowControl {
   // corner for a normal window, else the corner of the display it fills.
   void ScreenOrigin(int& x, int& y) const;
   // Switches between the borderless full-screen window and a window with a title bar, of the
-  // size it last had or the one asked for at start (else 800 x 600). The desktop's resize
+  // size it last had or the one set at start. The desktop's resize
   // follows, as for any other.
   void ToggleFullScreen();
+  // The size of the titled window that F11 gives from full screen.
+  void SetFramedSize(int w, int h) {
+    framed_w_ = w;
+    framed_h_ = h;
+  }
   // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
   void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
 

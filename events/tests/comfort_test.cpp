@@ -22,6 +22,8 @@ TEST(Comfort, DefaultsPlayAsEver) {
   EXPECT_EQ(comfort.key_left, "Left");
   EXPECT_EQ(comfort.key_right, "Right");
   EXPECT_EQ(comfort.key_fire, "Space");
+  EXPECT_TRUE(comfort.full_screen);
+  EXPECT_EQ(comfort.window, std::nullopt);
 }
 
 TEST(Comfort, GoodValuesSetTheirField) {
@@ -33,6 +35,8 @@ TEST(Comfort, GoodValuesSetTheirField) {
            {"effects_volume", "100"},
            {"key_left", "A"},
            {"key_fire", "Left Ctrl"},
+           {"full_screen", "off"},
+           {"window_size", "1280x720"},
        }) {
     EXPECT_EQ(SetComfort(comfort, key, value, TwoKeys), "") << key;
   }
@@ -43,6 +47,8 @@ TEST(Comfort, GoodValuesSetTheirField) {
   EXPECT_EQ(comfort.key_left, "A");
   EXPECT_EQ(comfort.key_right, "Right");
   EXPECT_EQ(comfort.key_fire, "Left Ctrl");
+  EXPECT_FALSE(comfort.full_screen);
+  EXPECT_EQ(comfort.window, (WindowSize{1280, 720}));
   EXPECT_EQ(SetComfort(comfort, "calm", "off", TwoKeys), "");
   EXPECT_FALSE(comfort.calm);
 }
@@ -62,6 +68,9 @@ TEST(Comfort, BadValuesAreNamedAndTheDefaultKept) {
       {"music_volume", "99999999999", "music_volume = 99999999999: is 0 to 100; 100 used"},
       {"key_right", "Hyper", "key_right = Hyper: 'Hyper' is no key name; Right used"},
       {"key_fire", "Escape", "key_fire = Escape: Escape is kept for quitting; Space used"},
+      {"window_size", "800X600", "window_size = 800X600: is a size such as 800x600; 800x600 used"},
+      {"window_size", "0x600", "window_size = 0x600: is a size such as 800x600; 800x600 used"},
+      {"full_screen", "1", "full_screen = 1: is on or off; on used"},
       {"volume", "5", "volume: no such setting"},
   };
   for (const auto& c : cases) {
@@ -72,6 +81,8 @@ TEST(Comfort, BadValuesAreNamedAndTheDefaultKept) {
     EXPECT_EQ(comfort.effects_volume, 100);
     EXPECT_EQ(comfort.key_right, "Right");
     EXPECT_EQ(comfort.key_fire, "Space");
+    EXPECT_TRUE(comfort.full_screen);
+    EXPECT_EQ(comfort.window, std::nullopt);
   }
 }
 
