@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # F11 and Alt+Enter switch between the borderless full-screen window and a window with a
 # title bar (800x600 when no size was asked for), and back; each switch stands the ship on the
-# new bottom edge, as a resize does. Under openbox, which draws the title bar.
+# new bottom edge, as a resize does. A game started in a --window goes back to that size.
+# Under openbox, which draws the title bar.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -27,9 +28,9 @@ ship_top() {
   [ "$box" = none ] && { echo none; return; }
   echo $(($(echo "$box" | cut -d' ' -f2) - Y))
 }
-is_framed() {
+is_framed() {  # [width height]
   read -r w h top <<<"$(geometry)"
-  [ "$w" = 800 ] && [ "$h" = 600 ] && [ "$top" -gt 0 ]
+  [ "$w" = "${1:-800}" ] && [ "$h" = "${2:-600}" ] && [ "$top" -gt 0 ]
 }
 is_full() {
   read -r w h top <<<"$(geometry)"
@@ -63,4 +64,16 @@ e2e_key alt+Return
 e2e_wait_for 10 "Alt+Enter to give the full-screen window again ($(geometry))" is_full
 e2e_wait_for 10 "the ship on the 768-pixel window's bottom edge" ship_on_bottom 768
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended: $(e2e_game_stderr)"
-echo "PASS: F11 gives a titled 800x600 window, Alt+Enter full screen again; the ship follows"
+kill "$E2E_GAME_PID"
+wait "$E2E_GAME_PID" 2>/dev/null
+
+e2e_start_game "$E2E_TMP/work" --window 640x480
+e2e_wait_window
+e2e_wait_for 10 "the 640x480 window at start ($(geometry))" is_framed 640 480
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
+e2e_key F11
+e2e_wait_for 10 "F11 to give full screen from --window ($(geometry))" is_full
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
+e2e_key F11
+e2e_wait_for 10 "F11 to give the 640x480 window back ($(geometry))" is_framed 640 480
+echo "PASS: F11 gives a titled 800x600 window, Alt+Enter full screen again; the ship follows; --window's size comes back"
