@@ -126,6 +126,15 @@ bool IsComfortKey(std::string_view key) {
   return Find(key) != nullptr;
 }
 
+std::vector<std::string> ComfortDefaults() {
+  Comfort defaults;
+  std::vector<std::string> lines;
+  for (const Setting& setting : Settings()) {
+    lines.push_back(std::string(setting.key) + " = " + setting.fallback(defaults));
+  }
+  return lines;
+}
+
 std::string SetComfort(Comfort& comfort, std::string_view key, std::string_view value,
                        const KeyNameCheck& check_key) {
   const Setting* setting = Find(key);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace events {
 
@@ -36,6 +37,8 @@ struct Comfort {
 using KeyNameCheck = std::function<std::string(const std::string& name)>;
 
 bool IsComfortKey(std::string_view key);
+// Every setting with its default, "key = value" each.
+std::vector<std::string> ComfortDefaults();
 // Sets one setting from its `key = value` text. A value that will not do leaves the default
 // and gives a line naming the key, the value and the default used; a good one gives nothing.
 std::string SetComfort(Comfort& comfort, std::string_view key, std::string_view value,

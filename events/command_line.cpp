@@ -159,6 +159,17 @@ std::string Usage() {
     name.resize(std::max<std::size_t>(name.size() + 2, 28), ' ');
     text += "  " + name + option.help + "\n";
   }
+  text += "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape quits.\n";
+  text += "Settings (settings.conf in the settings folder), with their defaults:\n";
+  std::string line;
+  for (const std::string& setting : ComfortDefaults()) {
+    if (line.size() + setting.size() > 76) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "  " : ", ") + setting;
+  }
+  text += line + "\n";
   return text;
 }
 
