@@ -13,8 +13,10 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "events/clock.h"
+#include "events/comfort.h"
 #include "events/command_line.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
@@ -38,6 +40,7 @@
 #include "platform/fonts.h"
 #include "platform/gamepads.h"
 #include "platform/hang_up.h"
+#include "platform/key_codes.h"
 #include "platform/key_repeat.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
@@ -77,13 +80,18 @@ std::int32_t JournalScale(std::ifstream& in) {
 // Opens the window and plays until it closes (from the player, or from a journal); returns the
 // exit status: 1 if the window cannot open, 2 if a journal failed on the way. The window and
 // everything drawn in it are gone when this returns.
-int RunGame(const events::CommandLine& command_line, Journals& journals, scene::Form& form,
+int RunGame(const events::CommandLine& command_line, const events::Comfort& comfort,
+            const std::string& config, Journals& journals, scene::Form& form,
             platform::Pictures& pictures, platform::FontFiles font_files, const std::string& assets,
             platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music,
             game::PlayerRecords& records) {
+  // A titled window of --window's size for this run, or as the settings ask; else full screen,
+  // and F11 gives that window.
+  const events::WindowSize framed =
+      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
   platform::WindowPlacement placement{command_line.display};
-  if (command_line.window)
-    placement = {command_line.display, command_line.window->width, command_line.window->height};
+  if (command_line.window || !comfort.full_screen)
+    placement = {command_line.display, framed.width, framed.height};
   // The desktop shows the game's name; Form1's own caption stays as the layout has it.
   platform::Window window(
       "Starzap", {assets + "icon.png", assets + "icon-64.png", assets + "icon-128.png"}, placement);
@@ -92,6 +100,7 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
     std::fprintf(stderr, "starzap: %s\n", problem.c_str());
     return 1;
   }
+  window.SetFramedSize(framed.width, framed.height);
   int width = 0, height = 0;
   window.Size(width, height);
   // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
@@ -131,9 +140,12 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
     // A window manager does not always hand the keyboard to a new window (one start in three
     // under openbox once went without it): the game asks for it once it shows.
     SDL_RaiseWindow(window.Handle());
-    pads.Open(platform::DesktopKeyRepeat(window.Handle()));
+    pads.Open(platform::DesktopKeyRepeat(window.Handle()),
+              config.empty() ? std::string() : config + "gamecontrollerdb.txt");
   });
   platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
+  loop.SetComfort(platform::KeyMap(comfort.key_left, comfort.key_right, comfort.key_fire),
+                  comfort.pause_on_focus_loss);
   platform::WindowSystem user32(window, keys, form, game::GameHandlers().menu, boxes);
   if (journals.replay.is_open()) {
     events::JournalReader reader(journals.replay);
@@ -142,6 +154,7 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
                           platform::WindowedReplayHooks(window, presenter, boxes, user32, clock));
     events::Program program(form, journal_clock, {replay, effects, replay, replay},
                             game::GameHandlers());
+    program.comfort = comfort;
     replay.Play(program);
     if (!reader.Error().empty()) {
       std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
@@ -174,6 +187,7 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
     events::Program program(form, recorder, {recorder, effects, recorder, watch},
                             game::GameHandlers());
     program.game_end = records.GameEnd(recorder);
+    program.comfort = comfort;
     program.SetTap(&recorder);
     if (journals.record.is_open()) {
       recorder.OnWriteFailure([&] {
@@ -190,10 +204,22 @@ int RunGame(const events::CommandLine& command_line, Journals& journals, scene::
   }
   events::Program program(form, clock, {user32, effects, boxes, watch}, game::GameHandlers());
   program.game_end = records.GameEnd(clock);
+  program.comfort = comfort;
   start(program);
   program.Run();
   records.Finish();
   return 0;
+}
+
+// The comfort settings from `key = value` pairs, later ones over earlier ones (the settings
+// file's, then the command line's); each value that will not do is named and its default used.
+events::Comfort ComfortSettings(const std::vector<std::pair<std::string, std::string>>& settings) {
+  events::Comfort comfort;
+  for (const auto& [key, value] : settings) {
+    const std::string fault = events::SetComfort(comfort, key, value, platform::CheckGameKeyName);
+    if (!fault.empty()) std::fprintf(stderr, "starzap: %s\n", fault.c_str());
+  }
+  return comfort;
 }
 
 }  // namespace
@@ -230,7 +256,8 @@ int Main(int argc, char** argv) {
     std::printf("starzap %s\n", STARZAP_VERSION);
     return 0;
   }
-  game::PlayerRecords records(store::FindPlaces(), std::cerr);
+  const store::Places player_folders = store::FindPlaces();
+  game::PlayerRecords records(player_folders, std::cerr);
   if (command_line.scores) {
     std::fputs(game::ScoresListing(records.Scores()).c_str(), stdout);
     return 0;
@@ -242,6 +269,7 @@ int Main(int argc, char** argv) {
       return 2;
     }
   }
+  const events::Comfort comfort = ComfortSettings(command_line.settings);
   // A replay with no window touches nothing of SDL.
   if (command_line.headless) {
     return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);
@@ -292,12 +320,15 @@ int Main(int argc, char** argv) {
   // The sound device opens in the background while the window comes up; the players catch
   // up once it is open. The sound files are looked for here and then in the assets folder.
   platform::audio::AudioDevice audio;
+  audio.SetVolumes(comfort.music_volume, comfort.effects_volume);
   const platform::audio::SoundFiles sound_files(assets);
   platform::audio::EffectPlayer effects(audio, sound_files);
   platform::audio::MusicPlayer music(audio, sound_files);
 
-  const int status = RunGame(command_line, journals, form, pictures, std::move(font_files), assets,
-                             effects, music, records);
+  const std::string config =
+      player_folders.config ? player_folders.config->string() + "/" : std::string();
+  const int status = RunGame(command_line, comfort, config, journals, form, pictures,
+                             std::move(font_files), assets, effects, music, records);
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

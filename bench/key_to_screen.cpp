@@ -136,11 +136,12 @@ double Percentile(std::vector<double> values, double p) {
   return values[below] + (values[above] - values[below]) * (rank - static_cast<double>(below));
 }
 
-int Keys(Display* display, Probe& probe, int presses) {
+// Left and right are the keys (X keysyms) that move the ship.
+int Keys(Display* display, Probe& probe, int presses, KeySym left_key, KeySym right_key) {
   // The ship stands on the bottom edge; this band holds it and little else.
   const Rect band{0, probe.Height() - 90, probe.Width(), 90};
-  const KeyCode left = XKeysymToKeycode(display, XK_Left);
-  const KeyCode right = XKeysymToKeycode(display, XK_Right);
+  const KeyCode left = XKeysymToKeycode(display, left_key);
+  const KeyCode right = XKeysymToKeycode(display, right_key);
   std::mt19937 random(20261213);
   std::uniform_int_distribution<int> pause_ms(120, 420);
   std::vector<double> latencies_ms;
@@ -213,7 +214,7 @@ int Pace(Probe& probe) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: key_to_screen keys WINDOW COUNT | pace WINDOW\n");
+    std::fprintf(stderr, "usage: key_to_screen keys WINDOW COUNT [LEFT RIGHT] | pace WINDOW\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -225,7 +226,12 @@ int main(int argc, char** argv) {
   }
   Probe probe(display, window);
   int status = 2;
-  if (mode == "keys" && argc == 4) status = Keys(display, probe, std::atoi(argv[3]));
+  if (mode == "keys" && argc == 4) {
+    status = Keys(display, probe, std::atoi(argv[3]), XK_Left, XK_Right);
+  } else if (mode == "keys" && argc == 6) {
+    status = Keys(display, probe, std::atoi(argv[3]), XStringToKeysym(argv[4]),
+                  XStringToKeysym(argv[5]));
+  }
   if (mode == "pace") status = Pace(probe);
   XCloseDisplay(display);
   return status;

@@ -5,18 +5,25 @@
 #  - timer pace: with no input, the time from the first frame to the game-over box, which at
 #    1024x768 comes after 502 intervals of the 100-ms timers; given as ticks per 60 s.
 # Usage: bench/latency.sh [COUNT]   (STARZAP_BIN picks the binary)
+# With keys of the player's own: LATENCY_KEYS="a d" bench/latency.sh presses A and D, and the
+# game is started with --key-left A --key-right D.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
 probe=${KEY_TO_SCREEN:-build/bench/key_to_screen}
 count=${1:-120}
+game_options=()
+if [ -n "${LATENCY_KEYS:-}" ]; then
+  read -r own_left own_right <<<"$LATENCY_KEYS"
+  game_options=(--key-left "${own_left^^}" --key-right "${own_right^^}")
+fi
 source tests/e2e/lib.sh
 work=$E2E_TMP
 e2e_start_x
 
 start_game() {
-  STARZAP_FIRST_FRAME_STAMP=1 SDL_AUDIODRIVER=dummy "$STARZAP_BIN" 2>"$work/stderr" &
+  STARZAP_FIRST_FRAME_STAMP=1 SDL_AUDIODRIVER=dummy "$STARZAP_BIN" "${game_options[@]}" 2>"$work/stderr" &
   game=$!
   E2E_GAME_PID=$game
   for _ in $(seq 200); do grep -q first-frame-realtime-ns "$work/stderr" && break; sleep 0.02; done
@@ -25,7 +32,7 @@ start_game() {
 
 start_game
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-"$probe" keys "$window" "$count"
+"$probe" keys "$window" "$count" ${LATENCY_KEYS:-}
 kill "$game"; wait "$game" 2>/dev/null || true
 
 start_game

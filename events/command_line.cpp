@@ -28,7 +28,6 @@ std::optional<T> NumberIn(std::string_view word) {
 }
 
 constexpr double kMinScale = 1, kMaxScale = 4;
-constexpr int kMaxWindowSide = 16384;
 
 std::string TakeDisplay(CommandLine& c, const std::string& value) {
   const std::optional<int> display = NumberIn<int>(value);
@@ -47,17 +46,17 @@ std::string TakeScale(CommandLine& c, const std::string& value) {
 }
 
 std::string TakeWindow(CommandLine& c, const std::string& value) {
-  const std::size_t x = value.find('x');
-  const std::optional<int> width =
-      x == std::string::npos ? std::nullopt : NumberIn<int>(std::string_view(value).substr(0, x));
-  const std::optional<int> height =
-      x == std::string::npos ? std::nullopt : NumberIn<int>(std::string_view(value).substr(x + 1));
-  const auto fits = [](std::optional<int> side) {
-    return side && *side >= 1 && *side <= kMaxWindowSide;
+  c.window = ParseWindowSize(value);
+  return c.window ? std::string() : "'" + value + "' is no window size such as 800x600";
+}
+
+// An option that sets a comfort setting for this run; its value is checked with the rest.
+std::function<std::string(CommandLine&, const std::string&)> Setting(const char* key,
+                                                                     const char* fixed = "") {
+  return [key, fixed](CommandLine& c, const std::string& value) {
+    c.settings.emplace_back(key, *fixed ? std::string(fixed) : value);
+    return std::string();
   };
-  if (!fits(width) || !fits(height)) return "'" + value + "' is no window size such as 800x600";
-  c.window = WindowSize{*width, *height};
-  return {};
 }
 
 std::function<std::string(CommandLine&, const std::string&)> TakeSwitch(const char* name) {
@@ -118,6 +117,18 @@ const std::vector<Option>& Options() {
          c.headless = true;
          return std::string();
        }},
+      {"--calm", "", "", "the frame changes colour at most 3 times a second (default: fast)",
+       Setting("calm", "on")},
+      {"--pause-on-focus-loss", "", "", "pause when the window loses the keyboard (default: no)",
+       Setting("pause_on_focus_loss", "on")},
+      {"--music-volume", "", "N", "music at N percent, 0 to 100 (default 100)",
+       Setting("music_volume")},
+      {"--effects-volume", "", "N", "effects at N percent, 0 to 100 (default 100)",
+       Setting("effects_volume")},
+      {"--key-left", "", "KEY", "KEY (SDL's name, e.g. A) moves left (default Left)",
+       Setting("key_left")},
+      {"--key-right", "", "KEY", "KEY moves right (default Right)", Setting("key_right")},
+      {"--key-fire", "", "KEY", "KEY fires (default Space)", Setting("key_fire")},
   };
   return options;
 }
@@ -178,9 +189,20 @@ std::string Usage() {
     std::string name = *option.short_name ? std::string(option.short_name) + ", " : "    ";
     name += option.name;
     if (*option.value_name) name += std::string(" ") + option.value_name;
-    name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
+    name.resize(std::max<std::size_t>(name.size() + 2, 28), ' ');
     text += "  " + name + option.help + "\n";
   }
+  text += "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape quits.\n";
+  text += "Settings (settings.conf in the settings folder), with their defaults:\n";
+  std::string line;
+  for (const std::string& setting : ComfortDefaults()) {
+    if (line.size() + setting.size() > 76) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "  " : ", ") + setting;
+  }
+  text += line + "\n";
   return text;
 }
 

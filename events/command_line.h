@@ -5,14 +5,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace events {
+#include "events/comfort.h"
 
-struct WindowSize {
-  int width = 0, height = 0;
-  bool operator==(const WindowSize&) const = default;
-};
+namespace events {
 
 struct CommandLine {
   bool help = false;
@@ -34,6 +32,9 @@ struct CommandLine {
   std::string replay_kept;
   // Remembered switches set for this run only ("music", "effects", "planets": on or off).
   std::map<std::string, bool> switches;
+  // Comfort settings for this run, as `key = value` pairs in the order given; they count
+  // after the settings file's.
+  std::vector<std::pair<std::string, std::string>> settings;
   // Set when the words could not be understood; says which word and why.
   std::string error;
 };

@@ -37,7 +37,11 @@ void InputQueue::Resize() {
 }
 
 void InputQueue::PauseCommand() {
-  pending_.push_back(Pause{});
+  pending_.push_back(Pause{false});
+}
+
+void InputQueue::PauseIfRunning() {
+  pending_.push_back(Pause{true});
 }
 
 void InputQueue::DeliverTo(Program& program) {
@@ -54,6 +58,8 @@ void InputQueue::DeliverTo(Program& program) {
       program.MouseUp(release->x, release->y);
     } else if (std::holds_alternative<Resized>(input)) {
       program.Resize();
+    } else if (std::get<Pause>(input).only_if_running) {
+      program.PauseIfRunning();
     } else {
       program.PauseCommand();
     }

@@ -18,6 +18,8 @@ class InputQueue {
   void MouseUp(float x, float y);
   void Resize();
   void PauseCommand();
+  // The pause command, unless the game is paused already by the time it is delivered.
+  void PauseIfRunning();
 
   bool Empty() const { return pending_.empty(); }
   // Delivers what is pending, oldest first, until the queue is empty or the program ended.
@@ -38,7 +40,9 @@ class InputQueue {
     float x, y;
   };
   struct Resized {};
-  struct Pause {};
+  struct Pause {
+    bool only_if_running;
+  };
   using Input = std::variant<Key, Move, Press, Release, Resized, Pause>;
 
   std::deque<Input> pending_;

@@ -16,11 +16,15 @@ Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
     : form(form),
       user32(platform.user32),
       winmm(platform.winmm),
+      clock_(clock),
       dialogs_(platform.dialogs),
       loop_(platform.loop),
       handlers_(handlers),
       timers_(clock) {
   Bind();
+  for (const MenuCommand& command : handlers_.menu) {
+    if (command.pauses) pause_start_caption_ = (form.*command.label).Caption();
+  }
   // Minimizing raises Resize inside the write.
   form.SetResizeHandler([this] {
     if (handlers_.Form_Resize) handlers_.Form_Resize(*this);
@@ -137,6 +141,15 @@ void Program::Command(std::int32_t index) {
 void Program::PauseCommand() {
   for (std::size_t i = 0; i < handlers_.menu.size(); ++i) {
     if (handlers_.menu[i].pauses) return Command(static_cast<std::int32_t>(i));
+  }
+}
+
+void Program::PauseIfRunning() {
+  for (std::size_t i = 0; i < handlers_.menu.size(); ++i) {
+    const MenuCommand& command = handlers_.menu[i];
+    if (command.pauses && (form.*command.label).Caption() == pause_start_caption_) {
+      return Command(static_cast<std::int32_t>(i));
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/clock.h"
+#include "events/comfort.h"
 #include "events/game_end.h"
 #include "events/handlers.h"
 #include "events/journal.h"
@@ -87,6 +88,11 @@ class Program {
   // pointer is: a pad's Start asks for the pause command.
   void Command(std::int32_t index);
   void PauseCommand();
+  // The pause command while its switch still shows the caption it had at start (running).
+  void PauseIfRunning();
+  std::int64_t NowMs() const { return clock_.NowMs(); }
+  // The player's comfort settings for this run; the game reads those that touch it.
+  Comfort comfort;
 
  private:
   void RunUntil(const std::function<bool()>& done);
@@ -102,6 +108,7 @@ class Program {
   void Bind();
   Handler ClickHandler(const scene::SceneObject* object) const;
 
+  const Clock& clock_;
   Dialogs& dialogs_;
   EventLoop& loop_;
   Handlers handlers_;
@@ -110,6 +117,7 @@ class Program {
   std::vector<std::pair<const scene::SceneObject*, Handler>> clicks_;
   const scene::SceneObject* pressed_ = nullptr;
   DeliveryTap* tap_ = nullptr;
+  std::string pause_start_caption_;
   bool ended_ = false;
   int running_ = 0;  // deliveries under way; ticks under a message box nest
 };

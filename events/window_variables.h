@@ -1,6 +1,7 @@
 // The window's own variables, shared by the handlers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "events/platform.h"
@@ -11,6 +12,8 @@ struct WindowVariables {
   std::string HitSoundFile;
   std::string ShotSoundFile;
   POINT CursorPos;
+  // With a calm frame: the frame keeps its colours until this time of the clock.
+  std::int64_t CalmFrameUntilMs = 0;
 };
 
 }  // namespace events

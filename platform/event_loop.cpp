@@ -13,8 +13,9 @@ constexpr int kBatch = 64;
 
 }  // namespace
 
-// The pads' input goes the keyboard's way, except that a message box takes none of it:
-// closing the game-over box ends the game, which no button may do by accident.
+// The pads' input goes the keyboard's way, except that a message box takes only the confirm
+// button, pressed and released while it is open: closing the game-over box ends the game,
+// which no button held from play may do by accident.
 class EventLoop::PadInput : public GamepadInput {
  public:
   PadInput(EventLoop& loop, events::Program& program) : loop_(loop), program_(program) {}
@@ -29,6 +30,17 @@ class EventLoop::PadInput : public GamepadInput {
     if (loop_.boxes_.AnyOpen()) return;
     loop_.answering_input_ = true;
     loop_.queue_.PauseCommand();
+  }
+  // Only a box takes it; the same release rule as Space, so a button held as the box opened
+  // does not close it.
+  void ConfirmButton(bool down) override {
+    if (!loop_.boxes_.AnyOpen()) return;
+    loop_.answering_input_ = true;
+    if (down) {
+      loop_.boxes_.PadDown();
+    } else {
+      loop_.boxes_.PadUp();
+    }
   }
   void BeforeRelease() override { loop_.DeliverPending(program_); }
 
@@ -98,7 +110,12 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
       if (const auto area = window_.ExposedArea(*event.syswm.msg)) exposed_.push_back(*area);
       break;
     case SDL_KEYDOWN: {
-      const std::int16_t key = VirtualKey(event.key.keysym.sym);
+      if (const WindowKey window_key = WindowKeyOf(event.key.keysym);
+          window_key != WindowKey::kNone) {
+        if (event.key.repeat == 0) AnswerWindowKey(window_key);
+        break;
+      }
+      const std::int16_t key = key_map_.VirtualKey(event.key.keysym.sym);
       keys_.Press(key);
       if (boxes_.AnyOpen()) {
         boxes_.KeyDown(event.key.keysym.sym, event.key.repeat != 0);
@@ -110,7 +127,7 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
     case SDL_KEYUP:
       // What came before the release is handed over while the key still reads as held.
       DeliverPending(program);
-      keys_.Release(VirtualKey(event.key.keysym.sym));
+      keys_.Release(key_map_.VirtualKey(event.key.keysym.sym));
       boxes_.KeyUp(event.key.keysym.sym);
       break;
     case SDL_MOUSEMOTION:
@@ -143,6 +160,17 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
   }
 }
 
+// The window's own keys never reach the game's handlers, and do nothing while a box is open.
+void EventLoop::AnswerWindowKey(WindowKey key) {
+  if (boxes_.AnyOpen()) return;
+  answering_input_ = true;
+  if (key == WindowKey::kPause) {
+    queue_.PauseCommand();
+  } else {
+    window_.ToggleFullScreen();
+  }
+}
+
 void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& program) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
@@ -161,6 +189,10 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
         for (const scene::PixelRect& area : exposed_) presenter_.Invalidate(area);
       }
       exposed_.clear();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // A game over waits in its box; the player comes back to it as it was.
+      if (pause_on_focus_loss_ && !boxes_.AnyOpen()) queue_.PauseIfRunning();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // SDL gives up full screen while the window is minimized or hidden and takes it again

@@ -11,6 +11,7 @@
 #include "events/input_queue.h"
 #include "events/platform.h"
 #include "platform/gamepads.h"
+#include "platform/key_codes.h"
 #include "platform/key_state.h"
 #include "platform/message_boxes.h"
 #include "platform/presenter.h"
@@ -31,6 +32,12 @@ class EventLoop : public events::EventLoop {
         pads_(pads),
         clock_(clock) {}
 
+  // The player's own keys, and whether losing the keyboard focus pauses a running game.
+  void SetComfort(const KeyMap& keys, bool pause_on_focus_loss) {
+    key_map_ = keys;
+    pause_on_focus_loss_ = pause_on_focus_loss;
+  }
+
   void WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) override;
   // A frame that answers input is drawn now; the rest wait for the display's next refresh.
   void Present() override;
@@ -39,6 +46,7 @@ class EventLoop : public events::EventLoop {
   class PadInput;
 
   void Translate(const SDL_Event& event, events::Program& program);
+  void AnswerWindowKey(WindowKey key);
   void WindowEvent(const SDL_WindowEvent& event, events::Program& program);
   void SizeChanged(int w, int h);
   float Twips(int pixels) const;
@@ -52,6 +60,8 @@ class EventLoop : public events::EventLoop {
   Gamepads& pads_;
   const events::Clock& clock_;
   events::InputQueue queue_;
+  KeyMap key_map_;
+  bool pause_on_focus_loss_ = false;
   bool answering_input_ = false;           // input came since the last frame
   std::vector<scene::PixelRect> exposed_;  // uncovered since SDL last said so
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "events/platform.h"
 
@@ -30,10 +31,24 @@ Gamepads::~Gamepads() {
   if (open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Gamepads::Open(KeyRepeat repeat) {
+void Gamepads::Open(KeyRepeat repeat, const std::string& mapping_file) {
   if (open_) return;
   repeat_ = repeat;
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+  // The joysticks first: SDL names the pads it can map as it starts the game controllers, so
+  // the player's mappings must be in by then.
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+    std::fprintf(stderr, "starzap: no gamepads: %s\n", SDL_GetError());
+    return;
+  }
+  std::error_code ignored;
+  if (!mapping_file.empty() && std::filesystem::exists(mapping_file, ignored) &&
+      SDL_GameControllerAddMappingsFromFile(mapping_file.c_str()) < 0) {
+    std::fprintf(stderr, "starzap: %s: no pad mappings read: %s\n", mapping_file.c_str(),
+                 SDL_GetError());
+  }
+  const int started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);  // the game controllers hold it now
+  if (started != 0) {
     std::fprintf(stderr, "starzap: no gamepads: %s\n", SDL_GetError());
     return;
   }
@@ -61,9 +76,12 @@ void Gamepads::Handle(const SDL_Event& event, std::int64_t now_ms, GamepadInput&
           break;
         case SDL_CONTROLLER_BUTTON_A:
           SetControl(id, kSouth, down, now_ms, input);
+          if (Find(id)) input.ConfirmButton(down);
           break;
         case SDL_CONTROLLER_BUTTON_START:
-          if (down && Find(id)) input.PauseCommand();
+          if (!Find(id)) break;
+          if (down) input.PauseCommand();
+          input.ConfirmButton(down);
           break;
         default:
           break;

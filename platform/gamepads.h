@@ -1,6 +1,7 @@
 // Gamepads played like the keyboard: the d-pad and the left stick hold the Left and Right
 // arrows, the south button and the right trigger hold Space, and Start is the pause command.
-// Held keys repeat at the keyboard's pace. No button quits or minimizes.
+// Held keys repeat at the keyboard's pace. No button quits or minimizes. The south button and
+// Start also press an open message box's OK, so a player with only a pad is never stuck.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/key_repeat.h"
@@ -21,6 +23,8 @@ class GamepadInput {
   virtual ~GamepadInput() = default;
   virtual void KeyDown(std::int16_t virtual_key, bool repeat) = 0;
   virtual void PauseCommand() = 0;
+  // The south button or Start went down or up: what an open message box takes as its OK.
+  virtual void ConfirmButton(bool down) = 0;
   // Comes before a key a pad held reads as up, so that input which came before the release
   // still finds it held. It may run handlers, even a nested event loop.
   virtual void BeforeRelease() = 0;
@@ -33,9 +37,11 @@ class Gamepads {
   Gamepads& operator=(const Gamepads&) = delete;
   ~Gamepads();
 
-  // Starts SDL's game controllers (its mapping database knows the common pads). Pads already
-  // plugged in then arrive like pads plugged in later. Without them the game plays on.
-  void Open(KeyRepeat repeat);
+  // Starts SDL's game controllers (its mapping database knows the common pads, and SDL reads
+  // the file SDL_GAMECONTROLLERCONFIG_FILE names). The player's own mappings, if the file
+  // exists, are added before any pad is seen. Pads already plugged in then arrive like pads
+  // plugged in later. Without them the game plays on.
+  void Open(KeyRepeat repeat, const std::string& mapping_file = {});
   // Takes the pads' events (plugging, unplugging, buttons and axes); leaves any other alone.
   void Handle(const SDL_Event& event, std::int64_t now_ms, GamepadInput& input);
   // The time of the next repeat, while any pad holds a key.

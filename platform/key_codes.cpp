@@ -47,6 +47,42 @@ std::int16_t VirtualKey(SDL_Keycode key) {
   return 0;
 }
 
+std::string CheckGameKeyName(const std::string& name) {
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) return "'" + name + "' is no key name (such as A, Left Ctrl, Keypad 4)";
+  if (key == SDLK_ESCAPE) return "Escape stays the way out";
+  SDL_Keysym keysym{};
+  keysym.sym = key;
+  if (WindowKeyOf(keysym) != WindowKey::kNone) return name + " is kept for the window's own use";
+  return {};
+}
+
+KeyMap::KeyMap(const std::string& left, const std::string& right, const std::string& fire)
+    : own_{{{SDL_GetKeyFromName(left.c_str()), events::VK_LEFT},
+            {SDL_GetKeyFromName(right.c_str()), events::VK_RIGHT},
+            {SDL_GetKeyFromName(fire.c_str()), events::VK_SPACE}}} {}
+
+std::int16_t KeyMap::VirtualKey(SDL_Keycode key) const {
+  for (const Own& own : own_) {
+    if (own.key == key) return own.virtual_key;
+  }
+  const std::int16_t code = platform::VirtualKey(key);
+  for (const Own& own : own_) {
+    if (own.virtual_key == code) return 0;
+  }
+  return code;
+}
+
+WindowKey WindowKeyOf(const SDL_Keysym& key) {
+  const bool ctrl_or_alt = (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+  if (key.sym == SDLK_PAUSE || (key.sym == SDLK_p && !ctrl_or_alt)) return WindowKey::kPause;
+  if (key.sym == SDLK_F11) return WindowKey::kFullScreen;
+  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
+    return WindowKey::kFullScreen;
+  }
+  return WindowKey::kNone;
+}
+
 std::int16_t ShiftState(Uint16 modifiers) {
   return WindowSystemBits(modifiers, KMOD_SHIFT, KMOD_CTRL, KMOD_ALT);
 }

@@ -148,6 +148,14 @@ void MessageBoxes::KeyUp(SDL_Keycode key) {
   CloseTop();
 }
 
+void MessageBoxes::PadDown() {
+  if (!open_.empty()) open_.back().pad_pressed = true;
+}
+
+void MessageBoxes::PadUp() {
+  if (!open_.empty() && open_.back().pad_pressed) CloseTop();
+}
+
 void MessageBoxes::ButtonDown(int x, int y) {
   if (!open_.empty()) open_.back().mouse_pressed = Inside(open_.back().button, x, y);
 }

@@ -29,10 +29,13 @@ class MessageBoxes : public events::Dialogs {
   std::vector<scene::PixelRect> Frames() const;
   void OnFramesChanged(std::function<void()> changed) { frames_changed_ = std::move(changed); }
 
-  // Input for the top box. Enter closes it at once; Space and the mouse close it on release,
+  // Input for the top box. Enter closes it at once; Space, a pad and the mouse close it on release,
   // as a pressed button does; held-key repeats do nothing.
   void KeyDown(SDL_Keycode key, bool repeat);
   void KeyUp(SDL_Keycode key);
+  // A pad's confirm button (south or Start) presses OK, which closes the box on release.
+  void PadDown();
+  void PadUp();
   void ButtonDown(int x, int y);
   void ButtonUp(int x, int y);
 
@@ -47,6 +50,7 @@ class MessageBoxes : public events::Dialogs {
     SurfacePtr look;
     bool space_pressed = false;
     bool mouse_pressed = false;
+    bool pad_pressed = false;
   };
   SurfacePtr Render(const std::string& prompt, const std::string& title, Box& box) const;
   void CloseTop();

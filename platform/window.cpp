@@ -39,7 +39,7 @@ SDL_Window* CreateComposited(const char* title, int x, int y, int w, int h, Uint
 
 Window::Window(const char* title, const std::vector<std::string>& icon_files,
                const WindowPlacement& placement)
-    : placement_(placement) {
+    : placement_(placement), framed_(placement.Framed()) {
   const int displays = SDL_GetNumVideoDisplays();
   if (placement.display >= displays) {
     std::fprintf(stderr, "starzap: there is no display %d (displays: 0 to %d)\n", placement.display,
@@ -141,7 +141,7 @@ bool Window::WaitForInput(std::optional<std::int64_t> timeout_ns) const {
 }
 
 void Window::ScreenOrigin(int& x, int& y) const {
-  if (placement_.Framed()) {
+  if (framed_) {
     SDL_GetWindowPosition(window_, &x, &y);
     return;
   }
@@ -158,6 +158,23 @@ std::optional<scene::PixelRect> Window::ExposedArea(const SDL_SysWMmsg& message)
     return std::nullopt;
   return scene::PixelRect{event.xexpose.x, event.xexpose.y, event.xexpose.width,
                           event.xexpose.height};
+}
+
+void Window::ToggleFullScreen() {
+  if (framed_) {
+    SDL_GetWindowSize(window_, &framed_w_, &framed_h_);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_RestoreWindow(window_);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, framed_w_, framed_h_);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(placement_.display));
+    SDL_SetWindowPosition(window_, centred, centred);
+  }
+  framed_ = !framed_;
 }
 
 std::intptr_t Window::NativeHandle() const {

@@ -42,6 +42,15 @@ class Window : public scene::WindowControl {
   // The screen point the game takes as its origin for pointer positions: the window's own
   // corner for a normal window, else the corner of the display it fills.
   void ScreenOrigin(int& x, int& y) const;
+  // Switches between the borderless full-screen window and a window with a title bar, of the
+  // size it last had or the one set at start. The desktop's resize
+  // follows, as for any other.
+  void ToggleFullScreen();
+  // The size of the titled window that F11 gives from full screen.
+  void SetFramedSize(int w, int h) {
+    framed_w_ = w;
+    framed_h_ = h;
+  }
   // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
   void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
 
@@ -69,6 +78,8 @@ class Window : public scene::WindowControl {
  private:
   SDL_Window* window_ = nullptr;
   WindowPlacement placement_;
+  bool framed_ = false;                  // a window with a title bar now
+  int framed_w_ = 800, framed_h_ = 600;  // its size, while it is full screen
   std::function<void()> redraw_all_;
   bool minimizing_ = false;  // the game asked to minimize; the desktop has not answered yet
   bool minimized_ = false;

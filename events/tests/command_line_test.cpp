@@ -118,9 +118,27 @@ TEST(CommandLine, BadScreenValuesAreRefusedWithTheValue) {
   EXPECT_EQ(ParseCommandLine({"--window"}).error, "option '--window' needs a value");
 }
 
+TEST(CommandLine, ComfortOptionsAreSettingsForOneRun) {
+  const CommandLine line = ParseCommandLine(
+      {"--calm", "--music-volume", "40", "--key-left", "Left Ctrl", "--pause-on-focus-loss",
+       "--effects-volume", "x", "--key-right", "D", "--key-fire", "W"});
+  EXPECT_EQ(line.error, "");
+  const std::vector<std::pair<std::string, std::string>> settings{{"calm", "on"},
+                                                                  {"music_volume", "40"},
+                                                                  {"key_left", "Left Ctrl"},
+                                                                  {"pause_on_focus_loss", "on"},
+                                                                  {"effects_volume", "x"},
+                                                                  {"key_right", "D"},
+                                                                  {"key_fire", "W"}};
+  // Values are checked with the settings file's, where the keys' names are known.
+  EXPECT_EQ(line.settings, settings);
+  EXPECT_EQ(ParseCommandLine({"--key-fire"}).error, "option '--key-fire' needs a value");
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = Usage();
-  for (const char* option : {"--help", "--version", "--display N", "--scale F", "--window WxH"}) {
+  for (const char* option : {"--help", "--version", "--display N", "--scale F", "--window WxH",
+                             "--calm", "--music-volume N", "--key-fire KEY"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -68,5 +68,32 @@ TEST(InputQueue, PauseCommandsKeepTheirPlaceAndAreNeverFolded) {
   EXPECT_EQ(trail, (std::vector<std::string>{"key 32", "pause", "key 37", "pause"}));
 }
 
+TEST(InputQueue, APauseIfRunningLooksAtTheSwitchWhenDelivered) {
+  trail.clear();
+  Handlers h;
+  // Flips the caption as the game's pause switch does.
+  h.Label10_Click = [](Program& program) {
+    scene::Label& label = program.form.Label10;
+    trail.push_back(label.Caption());
+    label.SetCaption(label.Caption() == "Pause Game" ? "Resume Game" : "Pause Game");
+  };
+  const MenuCommand menu[]{{&scene::Form::Label10, &Handlers::Label10_Click, true}};
+  h.menu = menu;
+  testing::Harness harness(h);
+  harness.Start();
+
+  InputQueue queue;
+  // Two losses of focus in one batch pause once; a paused game is never resumed by one.
+  queue.PauseIfRunning();
+  queue.PauseIfRunning();
+  queue.DeliverTo(harness.program);
+  EXPECT_EQ(harness.program.form.Label10.Caption(), "Resume Game");
+  queue.PauseCommand();
+  queue.PauseIfRunning();
+  queue.DeliverTo(harness.program);
+  EXPECT_EQ(trail, (std::vector<std::string>{"Pause Game", "Resume Game", "Pause Game"}));
+  EXPECT_EQ(harness.program.form.Label10.Caption(), "Resume Game");
+}
+
 }  // namespace
 }  // namespace events

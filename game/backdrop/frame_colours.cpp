@@ -19,14 +19,22 @@ int RandomChannel(scene::Random& random) {
   return scene::RoundToInteger(random.Next() * 255.0);
 }
 
+// A calm frame changes at most three times a second, the accepted limit for flashing content.
+constexpr std::int64_t kCalmIntervalMs = 334;
+
 }  // namespace
 
+// A calm frame still takes its 15 draws at every tick and only shows fewer of them: the stars,
+// streaks and planets draw the very numbers they would, and a journal replays the same either way.
 void Timer24_Timer(events::Program& program) {
+  const std::int64_t now = program.NowMs();
+  const bool shown = !program.comfort.calm || now >= program.vars.CalmFrameUntilMs;
+  if (shown && program.comfort.calm) program.vars.CalmFrameUntilMs = now + kCalmIntervalMs;
   for (scene::Line scene::Form::*line : kFrameLines) {
     const int red = RandomChannel(program.random);
     const int green = RandomChannel(program.random);
     const int blue = RandomChannel(program.random);
-    (program.form.*line).SetBorderColor(scene::RGB(red, green, blue));
+    if (shown) (program.form.*line).SetBorderColor(scene::RGB(red, green, blue));
   }
 }
 

@@ -56,6 +56,7 @@ void AudioDevice::Work() {
   const bool opened = OpenMixer();
   auto lock = Lock();
   state_ = opened ? State::kOpen : State::kNone;
+  if (opened) ApplyVolumes();
   changed_.notify_all();
   while (opened) {
     changed_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
@@ -91,6 +92,20 @@ bool AudioDevice::OpenMixer() {
   }
   mixer->AllocateChannels(kEffectChannels);
   return true;
+}
+
+void AudioDevice::SetVolumes(int music_percent, int effects_percent) {
+  const auto lock = Lock();
+  music_percent_ = music_percent;
+  effects_percent_ = effects_percent;
+  if (IsOpen()) ApplyVolumes();
+}
+
+// Lock held, device open. Every effect channel at one volume; the music's is the mixer's own.
+void AudioDevice::ApplyVolumes() {
+  const MixerLibrary& mixer = Mixer();
+  mixer.Volume(-1, MIX_MAX_VOLUME * effects_percent_ / 100);
+  mixer.VolumeMusic(MIX_MAX_VOLUME * music_percent_ / 100);
 }
 
 bool AudioDevice::WaitUntilSettled() {

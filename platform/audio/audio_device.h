@@ -43,6 +43,10 @@ class AudioDevice {
   // owner is about to go.
   void Forget(const void* owner, std::unique_lock<std::mutex>& lock);
 
+  // The music's and the effects' loudness, 0 to 100 percent of full; from the device's opening
+  // on if it is not open yet.
+  void SetVolumes(int music_percent, int effects_percent);
+
   // Says the message once for each key, however often the same trouble comes back.
   void WarnOnce(const std::string& key, const std::string& message);
 
@@ -55,6 +59,7 @@ class AudioDevice {
 
   void Work();
   bool OpenMixer();
+  void ApplyVolumes();
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -62,6 +67,7 @@ class AudioDevice {
   std::deque<Job> jobs_;
   const void* running_ = nullptr;  // the owner of the job under way
   bool closing_ = false;
+  int music_percent_ = 100, effects_percent_ = 100;
   std::mutex warnings_mutex_;
   std::ostream& warnings_;
   std::set<std::string> warned_;

@@ -27,23 +27,24 @@ void Load() {
     return;
   }
   MixerLibrary& l = library;
-  const bool complete = Resolve(handle, "Mix_Init", l.Init) &&
-                        Resolve(handle, "Mix_Quit", l.Quit) &&
-                        Resolve(handle, "Mix_OpenAudio", l.OpenAudio) &&
-                        Resolve(handle, "Mix_CloseAudio", l.CloseAudio) &&
-                        Resolve(handle, "Mix_AllocateChannels", l.AllocateChannels) &&
-                        Resolve(handle, "Mix_LoadWAV_RW", l.LoadWAV_RW) &&
-                        Resolve(handle, "Mix_FreeChunk", l.FreeChunk) &&
-                        Resolve(handle, "Mix_PlayChannelTimed", l.PlayChannelTimed) &&
-                        Resolve(handle, "Mix_GroupOldest", l.GroupOldest) &&
-                        Resolve(handle, "Mix_HaltChannel", l.HaltChannel) &&
-                        Resolve(handle, "Mix_LoadMUS_RW", l.LoadMUS_RW) &&
-                        Resolve(handle, "Mix_FreeMusic", l.FreeMusic) &&
-                        Resolve(handle, "Mix_PlayMusic", l.PlayMusic) &&
-                        Resolve(handle, "Mix_PlayingMusic", l.PlayingMusic) &&
-                        Resolve(handle, "Mix_HaltMusic", l.HaltMusic) &&
-                        Resolve(handle, "Mix_PauseMusic", l.PauseMusic) &&
-                        Resolve(handle, "Mix_ResumeMusic", l.ResumeMusic);
+  const bool complete =
+      Resolve(handle, "Mix_Init", l.Init) && Resolve(handle, "Mix_Quit", l.Quit) &&
+      Resolve(handle, "Mix_OpenAudio", l.OpenAudio) &&
+      Resolve(handle, "Mix_CloseAudio", l.CloseAudio) &&
+      Resolve(handle, "Mix_AllocateChannels", l.AllocateChannels) &&
+      Resolve(handle, "Mix_LoadWAV_RW", l.LoadWAV_RW) &&
+      Resolve(handle, "Mix_FreeChunk", l.FreeChunk) &&
+      Resolve(handle, "Mix_PlayChannelTimed", l.PlayChannelTimed) &&
+      Resolve(handle, "Mix_GroupOldest", l.GroupOldest) &&
+      Resolve(handle, "Mix_HaltChannel", l.HaltChannel) &&
+      Resolve(handle, "Mix_LoadMUS_RW", l.LoadMUS_RW) &&
+      Resolve(handle, "Mix_FreeMusic", l.FreeMusic) &&
+      Resolve(handle, "Mix_PlayMusic", l.PlayMusic) &&
+      Resolve(handle, "Mix_PlayingMusic", l.PlayingMusic) &&
+      Resolve(handle, "Mix_HaltMusic", l.HaltMusic) &&
+      Resolve(handle, "Mix_PauseMusic", l.PauseMusic) &&
+      Resolve(handle, "Mix_ResumeMusic", l.ResumeMusic) &&
+      Resolve(handle, "Mix_Volume", l.Volume) && Resolve(handle, "Mix_VolumeMusic", l.VolumeMusic);
   // The library stays loaded to the end: its decoders may still be referenced at exit.
   if (complete) loaded = &library;
 }

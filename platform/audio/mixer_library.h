@@ -24,6 +24,8 @@ struct MixerLibrary {
   decltype(&::Mix_HaltMusic) HaltMusic;
   decltype(&::Mix_PauseMusic) PauseMusic;
   decltype(&::Mix_ResumeMusic) ResumeMusic;
+  decltype(&::Mix_Volume) Volume;
+  decltype(&::Mix_VolumeMusic) VolumeMusic;
 };
 
 // Loads the library on the first call; null (with SDL's error set) if it cannot be loaded.

@@ -3,7 +3,11 @@
 #include "platform/gamepads.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -25,6 +29,7 @@ class RecordingInput : public GamepadInput {
     log.push_back(Name(virtual_key) + (repeat ? " repeat" : ""));
   }
   void PauseCommand() override { log.push_back("pause"); }
+  void ConfirmButton(bool down) override { confirms.push_back(down ? "down" : "up"); }
   void BeforeRelease() override {
     log.push_back("release, held:" + HeldNames());
     if (on_release) on_release();
@@ -39,6 +44,7 @@ class RecordingInput : public GamepadInput {
   }
 
   std::vector<std::string> log;
+  std::vector<std::string> confirms;  // what a message box would see
   std::function<void()> on_release;
 
  private:
@@ -331,6 +337,68 @@ TEST_F(GamepadsTest, UnpluggedWhileTheReleaseRunsHandlers) {
   Button(pad, SDL_CONTROLLER_BUTTON_A, false);
   EXPECT_EQ(input.HeldNames(), "");
   EXPECT_EQ(pads.NextRepeatDue(), std::nullopt);
+}
+
+TEST_F(GamepadsTest, SouthAndStartAreTheConfirmButtonTheOthersAreNot) {
+  SDL_Joystick* pad = Plug();
+  Button(pad, SDL_CONTROLLER_BUTTON_A, true);
+  Button(pad, SDL_CONTROLLER_BUTTON_A, false);
+  Button(pad, SDL_CONTROLLER_BUTTON_START, true);
+  Button(pad, SDL_CONTROLLER_BUTTON_START, false);
+  for (const SDL_GameControllerButton other :
+       {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_DPAD_LEFT}) {
+    Button(pad, other, true);
+    Button(pad, other, false);
+  }
+  Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+  EXPECT_EQ(input.confirms, (std::vector<std::string>{"down", "up", "down", "up"}));
+}
+
+// A pad SDL has no mapping for (a plain joystick to it) plays once the player's mapping file
+// names it, even when it was plugged in before the game looked for pads.
+TEST(GamepadMappings, ThePlayersFileMapsAPadAlreadyPluggedIn) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 12, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  char guid[33];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+  // Community mapping lines carry no checksum of the pad's name in the GUID: SDL matches it apart.
+  std::string community_guid(guid);
+  community_guid.replace(4, 4, "0000");
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("starzap-pads-" + std::to_string(getpid()));
+  std::ofstream(file) << "# the player's own\n"
+                      << community_guid
+                      << ",Odd Pad,a:b3,start:b7,dpleft:b10,leftx:a0,platform:Linux,\n";
+
+  for (const bool with_file : {false, true}) {
+    SCOPED_TRACE(with_file ? "with the file" : "without");
+    KeyState keys;
+    RecordingInput input(keys);
+    {
+      Gamepads pads(keys);
+      pads.Open(kRepeat, with_file ? file.string() : (file.string() + "-none"));
+      const auto pump = [&] {
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+          pads.Handle(event, 0, input);
+        }
+      };
+      pump();
+      SDL_JoystickSetVirtualButton(stick, 3, 1);
+      pump();
+      SDL_JoystickSetVirtualButton(stick, 3, 0);
+      pump();
+    }
+    EXPECT_EQ(input.log, with_file ? (std::vector<std::string>{"Space", "release, held: Space"})
+                                   : std::vector<std::string>{});
+  }
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

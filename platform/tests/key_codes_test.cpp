@@ -40,5 +40,72 @@ TEST(KeyCodes, ModifiersAndButtonsAreTheWindowSystemsBits) {
   EXPECT_EQ(ButtonMask(SDL_BUTTON_LMASK | SDL_BUTTON_X1MASK), 1);
 }
 
+TEST(KeyCodes, OwnKeysTakeTheirPlaceAndTheDefaultsStepAside) {
+  const KeyMap defaults;
+  const KeyMap own("A", "D", "Left Ctrl");
+  const KeyMap swapped("Right", "Left", "Space");
+  const struct {
+    const KeyMap& map;
+    SDL_Keycode key;
+    int code;
+  } cases[] = {
+      {defaults, SDLK_LEFT, events::VK_LEFT},
+      {defaults, SDLK_RIGHT, events::VK_RIGHT},
+      {defaults, SDLK_SPACE, events::VK_SPACE},
+      {defaults, SDLK_a, 'A'},
+      {own, SDLK_a, events::VK_LEFT},
+      {own, SDLK_d, events::VK_RIGHT},
+      {own, SDLK_LCTRL, events::VK_SPACE},
+      {own, SDLK_RCTRL, 0x11},
+      {own, SDLK_LEFT, 0},
+      {own, SDLK_RIGHT, 0},
+      {own, SDLK_SPACE, 0},
+      {own, SDLK_ESCAPE, events::VK_ESCAPE},
+      {own, SDLK_b, 'B'},
+      {swapped, SDLK_RIGHT, events::VK_LEFT},
+      {swapped, SDLK_LEFT, events::VK_RIGHT},
+      {swapped, SDLK_SPACE, events::VK_SPACE},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.map.VirtualKey(c.key), c.code) << SDL_GetKeyName(c.key);
+  }
+}
+
+TEST(KeyCodes, GameKeyNamesAreSdlsAndLeaveTheReservedKeysAlone) {
+  for (const char* good : {"A", "a", "Left Ctrl", "Keypad 4", "Space", "Right"}) {
+    EXPECT_EQ(CheckGameKeyName(good), "") << good;
+  }
+  EXPECT_EQ(CheckGameKeyName("Hyper"), "'Hyper' is no key name (such as A, Left Ctrl, Keypad 4)");
+  EXPECT_EQ(CheckGameKeyName(""), "'' is no key name (such as A, Left Ctrl, Keypad 4)");
+  EXPECT_EQ(CheckGameKeyName("Escape"), "Escape stays the way out");
+  for (const char* kept : {"P", "Pause", "F11"}) {
+    EXPECT_EQ(CheckGameKeyName(kept), std::string(kept) + " is kept for the window's own use");
+  }
+}
+
+TEST(KeyCodes, TheWindowsOwnKeys) {
+  const struct {
+    SDL_Keycode key;
+    Uint16 mod;
+    WindowKey is;
+  } cases[] = {
+      {SDLK_p, KMOD_NONE, WindowKey::kPause},
+      {SDLK_p, KMOD_LSHIFT | KMOD_CAPS, WindowKey::kPause},
+      {SDLK_p, KMOD_LCTRL, WindowKey::kNone},
+      {SDLK_PAUSE, KMOD_LCTRL, WindowKey::kPause},
+      {SDLK_F11, KMOD_NONE, WindowKey::kFullScreen},
+      {SDLK_RETURN, KMOD_RALT, WindowKey::kFullScreen},
+      {SDLK_KP_ENTER, KMOD_LALT, WindowKey::kFullScreen},
+      {SDLK_RETURN, KMOD_NONE, WindowKey::kNone},
+      {SDLK_SPACE, KMOD_LALT, WindowKey::kNone},
+  };
+  for (const auto& c : cases) {
+    SDL_Keysym keysym{};
+    keysym.sym = c.key;
+    keysym.mod = c.mod;
+    EXPECT_EQ(WindowKeyOf(keysym), c.is) << SDL_GetKeyName(c.key) << " " << c.mod;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -13,6 +13,10 @@ second, where a screenshot tool takes a good part of a second on a busy machine.
       until at least MIN pixels of the region satisfy EXPR (on r, g, b, with && and || as in
       C); creates the file READY once it watches. Prints the most it saw at once.
 
+  screen.py colour-changes SECONDS X Y
+      reads one pixel as often as it can for SECONDS; prints how many times its colour changed
+      from one read to the next, and how many reads there were.
+
 A caption mask is a string of 0 and 1, one a pixel: 1 where the menu's yellow covers most of
 the pixel. A thin font has few fully covered pixels, and the edges blend with whatever passes
 behind the text.
@@ -76,6 +80,18 @@ def watch(seconds, region, expr, wanted, ready):
     return 0
 
 
+def colour_changes(seconds, x, y):
+    deadline, reads, changes = time.monotonic() + seconds, 1, 0
+    last = pixels(x, y, 1, 1)
+    while time.monotonic() < deadline:
+        now = pixels(x, y, 1, 1)
+        reads += 1
+        changes += now != last
+        last = now
+    print(changes, reads)
+    return 0
+
+
 def main(args):
     command = args[0]
     if command == "caption":
@@ -86,6 +102,8 @@ def main(args):
     if command == "watch":
         return watch(float(args[1]), tuple(int(v) for v in args[2:6]), args[6], int(args[7]),
                      args[8])
+    if command == "colour-changes":
+        return colour_changes(float(args[1]), int(args[2]), int(args[3]))
     sys.exit(f"unknown command {command}")
 
 

@@ -56,7 +56,9 @@ if ship:
 # The yellow menu commands: each caption inside its label, none reaching past the column.
 menu = [("Label10", 1920, 255), ("Label3", 2280, 255), ("Label9", 2640, 255),
         ("Label8", 3000, 255), ("Label21", 3360, 495), ("Label22", 3960, 375),
-        ("Label12", 4560, 255), ("Label4", 4920, 255)]
+        ("Label12", 4560, 255), ("Label4", 4920, 225)]
+# Exit's label reaches below the frame's bottom line (y 5160), whose random colour may be
+# yellow: only the rows above that line are read.
 for name, top, height in menu:
     box = bbox(0, px(top), px(1335), px(top + height), yellow)
     check(box is not None, f"{name}: no yellow text")

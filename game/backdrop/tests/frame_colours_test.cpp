@@ -39,5 +39,37 @@ TEST(FrameColours, EachTickColoursTheLinesInOrderRedGreenBlue) {
   }
 }
 
+// The changes of Line6's colour over a second of play, and the generator's next draw after it.
+struct OneSecond {
+  int changes;
+  double next_draw;
+};
+
+OneSecond PlayOneSecond(bool calm) {
+  events::Handlers handlers;
+  BindBackdrop(handlers);
+  events::testing::Harness h(handlers);
+  h.program.comfort.calm = calm;
+  h.Start();
+  int changes = 0;
+  scene::Colour colour = h.form.Line6.BorderColor();
+  for (int ms = 0; ms < 1000; ms += 15) {
+    h.RunFor(15);
+    if (h.form.Line6.BorderColor() != colour) ++changes;
+    colour = h.form.Line6.BorderColor();
+  }
+  return {changes, h.program.random.Next()};
+}
+
+TEST(FrameColours, ACalmFrameChangesAtMostThreeTimesASecondAndDrawsAsEver) {
+  const OneSecond fast = PlayOneSecond(false);
+  const OneSecond calm = PlayOneSecond(true);
+  EXPECT_GE(fast.changes, 60);
+  EXPECT_GE(calm.changes, 2);
+  EXPECT_LE(calm.changes, 3);
+  // Everything else that draws numbers gets the ones it always got.
+  EXPECT_EQ(calm.next_draw, fast.next_draw);
+}
+
 }  // namespace
 }  // namespace game

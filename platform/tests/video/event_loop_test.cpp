@@ -238,9 +238,10 @@ TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
 }
 
 // A virtual pad: its south button tapped within one batch reads as Space held in its own
-// KeyDown, Start runs the menu's pause command, and a box takes no pad input (closing the
-// game-over box would end the game).
-TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndNoneIntoABox) {
+// KeyDown, Start runs the menu's pause command, and a box takes only the south button or Start
+// pressed and released while it is open, as its OK (a button held from play would end the game
+// by closing the game-over box).
+TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndOnlyItsConfirmIntoABox) {
   // The dummy driver's window never has the keyboard focus, without which SDL drops presses.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   events::Handlers h;
@@ -274,17 +275,25 @@ TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndNoneIntoABox) {
   r.Pump();
   EXPECT_EQ(trail, (std::vector<std::string>{"32 space held", "Label10_Click"}));
 
-  const int box = r.boxes.Open("Game Over!", "Game Ovar!");
-  for (const SDL_GameControllerButton button :
-       {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B}) {
-    set(button, true);
-    set(button, false);
-    r.Pump();
-  }
-  EXPECT_TRUE(r.boxes.IsOpen(box));
-  r.boxes.KeyDown(SDLK_RETURN, false);
+  set(SDL_CONTROLLER_BUTTON_A, true);
   r.Pump();
-  EXPECT_EQ(trail, (std::vector<std::string>{"32 space held", "Label10_Click"}));
+  const int box = r.boxes.Open("Game Over!", "Game Ovar!");
+  set(SDL_CONTROLLER_BUTTON_A, false);
+  set(SDL_CONTROLLER_BUTTON_B, true);
+  set(SDL_CONTROLLER_BUTTON_B, false);
+  set(SDL_CONTROLLER_BUTTON_START, true);
+  r.Pump();
+  EXPECT_TRUE(r.boxes.IsOpen(box));
+  set(SDL_CONTROLLER_BUTTON_START, false);
+  r.Pump();
+  EXPECT_FALSE(r.boxes.IsOpen(box));
+  const int second = r.boxes.Open("Game Over!", "Game Ovar!");
+  set(SDL_CONTROLLER_BUTTON_A, true);
+  set(SDL_CONTROLLER_BUTTON_A, false);
+  r.Pump();
+  EXPECT_FALSE(r.boxes.IsOpen(second));
+  // Start and the south button pressed in a box reach no handler.
+  EXPECT_EQ(trail, (std::vector<std::string>{"32 space held", "Label10_Click", "32 space held"}));
   SDL_JoystickClose(pad);
 }
 
