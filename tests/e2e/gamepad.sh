@@ -15,19 +15,6 @@ SCORE_REGION="40 0 42 17"
 PAUSE_REGION="0 128 80 17"
 YELLOW='r > 200 && g > 200 && b < 80'
 
-acks=0
-# Sends one command to the pad and waits until it is done.
-pad() {
-  echo "$*" >&7
-  acks=$((acks + 1))
-  local tries
-  for tries in $(seq 200); do
-    [ "$(grep -c '^virtual-pad: ' "$E2E_TMP/game.err")" -ge "$acks" ] && return 0
-    sleep 0.02
-  done
-  e2e_fail "the virtual pad did not do: $*"
-}
-
 # The middle column of the ship's green pixels in the bottom rows, or "none".
 ship_x() {
   convert "$1" -crop "$SHIP_CROP" +repage -depth 8 rgb:- | "$E2E_PYTHON" -c '
@@ -54,7 +41,7 @@ e2e_wait_window
 xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 exec 7<>"$E2E_TMP/pad"
 sleep 1
-pad plug
+e2e_pad plug
 sleep 0.3
 
 e2e_screenshot "$E2E_TMP/before.png"
@@ -63,9 +50,9 @@ start_x=$(ship_x "$E2E_TMP/before.png")
   e2e_fail "the ship is not in the bottom middle at start (x $start_x)"
 
 # A tap of the south button fires one shot: the score changes.
-pad press a
+e2e_pad press a
 sleep 0.05
-pad release a
+e2e_pad release a
 score_changed() {
   e2e_screenshot "$E2E_TMP/after.png"
   [ "$(score_diff "$E2E_TMP/before.png" "$E2E_TMP/after.png")" -ge 6 ]
@@ -75,9 +62,9 @@ e2e_wait_for 5 "the score caption to change after the south button" score_change
 # About a second of d-pad left: one step at the press, then one per repeat of the keyboard's
 # default pace (the first 660 ms after the press, then every 40 ms) for as long as the pad
 # says it was held.
-pad press dpleft
+e2e_pad press dpleft
 sleep 1
-pad release dpleft
+e2e_pad release dpleft
 sleep 0.3
 e2e_screenshot "$E2E_TMP/moved.png"
 moved_x=$(ship_x "$E2E_TMP/moved.png")
@@ -92,8 +79,8 @@ expected=$(( held < 660 ? 1 : 2 + (held - 660) / 40 ))
 # Start pauses: the caption grows to "Resume Game"; a second press resumes.
 e2e_screenshot "$E2E_TMP/running.png"
 running=$(e2e_count "$E2E_TMP/running.png" $PAUSE_REGION "$YELLOW")
-pad press start
-pad release start
+e2e_pad press start
+e2e_pad release start
 shows_paused() {
   e2e_screenshot "$E2E_TMP/paused.png"
   paused=$(e2e_count "$E2E_TMP/paused.png" $PAUSE_REGION "$YELLOW")
@@ -101,8 +88,8 @@ shows_paused() {
 }
 e2e_wait_for 5 "Start to pause (the caption's $running yellow pixels to grow)" shows_paused
 [ "$(ship_x "$E2E_TMP/paused.png")" = none ] || e2e_fail "the ship still shows while paused"
-pad press start
-pad release start
+e2e_pad press start
+e2e_pad release start
 # "Pause Game" again: its count, give or take edge pixels blended over a star passing behind.
 shows_resumed() {
   e2e_screenshot "$E2E_TMP/resumed.png"
@@ -114,9 +101,9 @@ e2e_wait_for 5 "a second Start to resume ($running, then $paused yellow pixels)"
 
 # Fire held, then the pad pulled out: keys pressed afterwards find Space up, so the score
 # stays as it is.
-pad press a
+e2e_pad press a
 sleep 0.2
-pad unplug
+e2e_pad unplug
 sleep 0.3
 e2e_screenshot "$E2E_TMP/unplugged.png"
 for key in Up Down Up; do

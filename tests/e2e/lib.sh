@@ -385,3 +385,47 @@ e2e_wait_exit() {
   wait "$E2E_GAME_PID" || E2E_STATUS=$?
   E2E_GAME_PID=""
 }
+
+# Sound the game plays through SDL's disk driver (SDL_AUDIODRIVER=disk) into the file $RAW,
+# 16-bit stereo at 44.1 kHz. Waits count recorded sound rather than the wall clock, so that a
+# busy machine only makes them longer.
+E2E_SOUND_BYTES_PER_SECOND=$((44100 * 4))
+e2e_sound_recorded() { stat -c %s "$RAW" 2>/dev/null || echo 0; }
+# Where the recording has got to, on a whole stereo frame.
+e2e_sound_mark() { echo $(($(e2e_sound_recorded) / 4 * 4)); }
+# Prints "rms peak" of what was recorded since the mark $1.
+e2e_sound_level_since() {
+  local from=$1 to
+  to=$(e2e_sound_mark)
+  [ "$to" -gt "$from" ] || e2e_fail "nothing recorded since byte $from"
+  tail -c +$((from + 1)) "$RAW" | head -c $((to - from)) |
+    sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 |
+    awk '/^RMS +amplitude/ { rms = $3 } /^Maximum amplitude/ { peak = $3 } END { print rms, peak }'
+}
+# True once $2 seconds of sound are recorded after the mark $1.
+e2e_sound_recorded_since() {
+  local bytes
+  bytes=$(awk -v s="$2" -v b="$E2E_SOUND_BYTES_PER_SECOND" 'BEGIN { print int(s * b) }')
+  [ "$(e2e_sound_mark)" -ge $(($1 + bytes)) ]
+}
+# Prints "rms peak" of the next $1 seconds of recorded sound.
+e2e_listen() {
+  local from
+  from=$(e2e_sound_mark)
+  e2e_wait_for $((${1%.*} + 15)) "$1 s of sound to be recorded" e2e_sound_recorded_since "$from" "$1"
+  e2e_sound_level_since "$from"
+}
+
+# The virtual test pad (the game built with it, reading commands on descriptor 7): sends one
+# command and waits until the game's pump has taken it.
+E2E_PAD_ACKS=0
+e2e_pad() {
+  echo "$*" >&7
+  E2E_PAD_ACKS=$((E2E_PAD_ACKS + 1))
+  local tries
+  for tries in $(seq 200); do
+    [ "$(grep -c '^virtual-pad: ' "$E2E_TMP/game.err")" -ge "$E2E_PAD_ACKS" ] && return 0
+    sleep 0.02
+  done
+  e2e_fail "the virtual pad did not do: $*"
+}

@@ -6,34 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 RAW="$E2E_TMP/output.raw"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$RAW"
-BYTES_PER_SECOND=$((44100 * 4))
-
-recorded() { stat -c %s "$RAW" 2>/dev/null || echo 0; }
-
-# Where the recording has got to, on a whole stereo frame.
-mark() { echo $(($(recorded) / 4 * 4)); }
-
-# Prints "rms peak" of what was recorded since the mark.
-level_since() {
-  local from=$1 to
-  to=$(mark)
-  [ "$to" -gt "$from" ] || e2e_fail "nothing recorded since byte $from"
-  tail -c +$((from + 1)) "$RAW" | head -c $((to - from)) |
-    sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 |
-    awk '/^RMS +amplitude/ { rms = $3 } /^Maximum amplitude/ { peak = $3 } END { print rms, peak }'
-}
-
-# Prints "rms peak" of the next $1 seconds of sound, counted in recorded sound rather than
-# on the wall clock, so that a busy machine only makes the wait longer.
-listen() {
-  local from
-  from=$(mark)
-  e2e_wait_for $((${1%.*} + 15)) "$1 s of sound to be recorded" recorded_since "$from" "$1"
-  level_since "$from"
-}
-recorded_since() {  # from, seconds
-  [ "$(mark)" -ge $(($1 + $(awk -v s="$2" -v b="$BYTES_PER_SECOND" 'BEGIN { print int(s * b) }'))) ]
-}
 
 # A press long enough for the game to see the key held when it polls it.
 shoot() {
@@ -60,38 +32,38 @@ expect_blip() {
 
 # Until a short stretch of the recording is silent, or has sound: what the mixer had
 # buffered when a switch was clicked has drained.
-quiet_now() { ! peak_above "$(listen 0.3)" 0.001; }
-loud_now() { rms_above "$(listen 0.3)" 0.01; }
+quiet_now() { ! peak_above "$(e2e_listen 0.3)" 0.001; }
+loud_now() { rms_above "$(e2e_listen 0.3)" 0.01; }
 
 e2e_start_x
 STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
 e2e_wait_first_frame
 e2e_no_autorepeat
-e2e_wait_for 15 "the first half second of sound" recorded_since 0 0.5
+e2e_wait_for 15 "the first half second of sound" e2e_sound_recorded_since 0 0.5
 
-expect_sound "music at start" "$(listen 1)"
+expect_sound "music at start" "$(e2e_listen 1)"
 
 e2e_switch music 0 152 73 17  # "Turn Music Off"
 e2e_wait_for 10 "the music to stop" quiet_now
-expect_silence "music off" "$(listen 1)"
+expect_silence "music off" "$(e2e_listen 1)"
 
-from=$(mark)
+from=$(e2e_sound_mark)
 shoot
-e2e_wait_for 15 "the shot to be recorded" recorded_since "$from" 1
-expect_blip "shot with the music off" "$(level_since "$from")"
+e2e_wait_for 15 "the shot to be recorded" e2e_sound_recorded_since "$from" 1
+expect_blip "shot with the music off" "$(e2e_sound_level_since "$from")"
 e2e_wait_for 10 "the shot's sound to end" quiet_now
-expect_silence "after the shot" "$(listen 0.6)"
+expect_silence "after the shot" "$(e2e_listen 0.6)"
 
 e2e_switch effects 0 176 81 17  # "Turn Effects Off"
-from=$(mark)
+from=$(e2e_sound_mark)
 shoot
-e2e_wait_for 15 "a second after the shot to be recorded" recorded_since "$from" 1
-expect_silence "shot with the effects off" "$(level_since "$from")"
+e2e_wait_for 15 "a second after the shot to be recorded" e2e_sound_recorded_since "$from" 1
+expect_silence "shot with the effects off" "$(e2e_sound_level_since "$from")"
 
 e2e_switch music 0 152 73 17  # "Turn Music On"
 e2e_wait_for 10 "the music to come back" loud_now
-expect_sound "music on again" "$(listen 1)"
+expect_sound "music on again" "$(e2e_listen 1)"
 
 if e2e_game_stderr | grep -E "no audio device|cannot play"; then
   e2e_fail "the game could not play its sounds"

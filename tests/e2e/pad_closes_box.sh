@@ -8,19 +8,6 @@ source "$(dirname "$0")/lib.sh"
 
 BOX_REGION="312 284 400 200"
 
-acks=0
-# Sends one command to the pad and waits until it is done.
-pad() {
-  echo "$*" >&7
-  acks=$((acks + 1))
-  local tries
-  for tries in $(seq 200); do
-    [ "$(grep -c '^virtual-pad: ' "$E2E_TMP/game.err")" -ge "$acks" ] && return 0
-    sleep 0.02
-  done
-  e2e_fail "the virtual pad did not do: $*"
-}
-
 [ -n "$STARZAP_BIN" ] || e2e_fail "STARZAP_VIRTUAL_PAD_BIN is not set"
 mkfifo "$E2E_TMP/pad"
 export STARZAP_VIRTUAL_PAD="$E2E_TMP/pad"
@@ -31,7 +18,7 @@ e2e_wait_window
 xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 exec 7<>"$E2E_TMP/pad"
 sleep 1
-pad plug
+e2e_pad plug
 sleep 0.3
 
 # The enemy starts left of the ship's column: every shot misses, and the 26th ends the game.
@@ -41,20 +28,20 @@ box_or_end() {
   e2e_box_showing $BOX_REGION
 }
 for shots in $(seq 25); do
-  pad press a
-  pad release a
+  e2e_pad press a
+  e2e_pad release a
 done
-pad press a
+e2e_pad press a
 shots=26
 e2e_wait_for 10 "the game-over box after $shots shots" box_or_end
-pad release a
+e2e_pad release a
 e2e_key p
 sleep 0.5
 box_or_end || e2e_fail "the box closed on the release of a press from play, or on P"
-pad press start
+e2e_pad press start
 sleep 0.3
 box_or_end || e2e_fail "the box closed before Start was released"
-pad release start
+e2e_pad release start
 e2e_wait_exit 5
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the game's exit status was $E2E_STATUS"
 echo "PASS: game over after $shots shots from the pad; P and a held button leave the box; Start closes it"

@@ -5,37 +5,15 @@
 # works on top of a volume.
 source "$(dirname "$0")/lib.sh"
 
-BYTES_PER_SECOND=$((44100 * 4))
 export SDL_AUDIODRIVER=disk
 
-recorded() { stat -c %s "$RAW" 2>/dev/null || echo 0; }
-mark() { echo $(($(recorded) / 4 * 4)); }
-# "rms peak" of what was recorded since the mark.
-level_since() {
-  local from=$1 to
-  to=$(mark)
-  [ "$to" -gt "$from" ] || e2e_fail "nothing recorded since byte $from"
-  tail -c +$((from + 1)) "$RAW" | head -c $((to - from)) |
-    sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 |
-    awk '/^RMS +amplitude/ { rms = $3 } /^Maximum amplitude/ { peak = $3 } END { print rms, peak }'
-}
-recorded_since() {  # from, seconds
-  [ "$(mark)" -ge $(($1 + $(awk -v s="$2" -v b="$BYTES_PER_SECOND" 'BEGIN { print int(s * b) }'))) ]
-}
-# "rms peak" of the next $1 seconds of recorded sound.
-listen() {
-  local from
-  from=$(mark)
-  e2e_wait_for $((${1%.*} + 15)) "$1 s of sound to be recorded" recorded_since "$from" "$1"
-  level_since "$from"
-}
 shoot() {
   e2e_keydown space
   sleep 0.15
   e2e_keyup space
 }
 peak_above() { awk -v peak="${1#* }" -v limit="$2" 'BEGIN { exit !(peak > limit) }'; }
-quiet_now() { ! peak_above "$(listen 0.3)" 0.001; }
+quiet_now() { ! peak_above "$(e2e_listen 0.3)" 0.001; }
 loud_now() { ! quiet_now; }
 
 # Starts a game recording into the file NAME.raw, with the options that follow.
@@ -47,7 +25,7 @@ start() {
   e2e_wait_first_frame
   e2e_no_autorepeat
   xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
-  e2e_wait_for 15 "the first half second of sound" recorded_since 0 0.5
+  e2e_wait_for 15 "the first half second of sound" e2e_sound_recorded_since 0 0.5
 }
 stop() {
   kill "$E2E_GAME_PID"
@@ -56,19 +34,19 @@ stop() {
 # A shot, then a second of sound: "rms peak".
 shot_level() {
   local from
-  from=$(mark)
+  from=$(e2e_sound_mark)
   shoot
-  e2e_wait_for 15 "the shot to be recorded" recorded_since "$from" 1
-  level_since "$from"
+  e2e_wait_for 15 "the shot to be recorded" e2e_sound_recorded_since "$from" 1
+  e2e_sound_level_since "$from"
 }
 
 e2e_start_x
 start full
-full=$(listen 2)
+full=$(e2e_listen 2)
 stop
 
 start half --music-volume 50 --effects-volume 0
-half=$(listen 2)
+half=$(e2e_listen 2)
 ratio=$(awk -v a="${half% *}" -v b="${full% *}" 'BEGIN { printf "%.2f", a / b }')
 awk -v r="$ratio" 'BEGIN { exit !(r > 0.35 && r < 0.65) }' ||
   e2e_fail "music at 50: rms ${half% *} against ${full% *} at 100 (ratio $ratio)"
@@ -81,7 +59,7 @@ e2e_wait_for 10 "the music to come back at 50" loud_now
 stop
 
 start mute --music-volume 0
-mute=$(listen 1)
+mute=$(e2e_listen 1)
 peak_above "$mute" 0.001 && e2e_fail "music at volume 0 is heard ($mute)"
 shot=$(shot_level)
 peak_above "$shot" 0.05 || e2e_fail "no shot heard at music volume 0 ($shot)"
