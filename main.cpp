@@ -211,17 +211,6 @@ int RunGame(const events::CommandLine& command_line, const events::Comfort& comf
   return 0;
 }
 
-// The comfort settings from `key = value` pairs, later ones over earlier ones (the settings
-// file's, then the command line's); each value that will not do is named and its default used.
-events::Comfort ComfortSettings(const std::vector<std::pair<std::string, std::string>>& settings) {
-  events::Comfort comfort;
-  for (const auto& [key, value] : settings) {
-    const std::string fault = events::SetComfort(comfort, key, value, platform::CheckGameKeyName);
-    if (!fault.empty()) std::fprintf(stderr, "starzap: %s\n", fault.c_str());
-  }
-  return comfort;
-}
-
 }  // namespace
 
 int Main(int argc, char** argv);
@@ -269,7 +258,8 @@ int Main(int argc, char** argv) {
       return 2;
     }
   }
-  const events::Comfort comfort = ComfortSettings(command_line.settings);
+  const events::Comfort comfort =
+      records.Comfort(command_line.settings, platform::CheckGameKeyName);
   // A replay with no window touches nothing of SDL.
   if (command_line.headless) {
     return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);
