@@ -164,6 +164,13 @@ int RunGame(const events::CommandLine& command_line, const events::Comfort& comf
     std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
     return 0;
   }
+  // The next start opens as the player left it.
+  loop.OnWindowModeChanged([&] {
+    int w = 0, h = 0;
+    window.FramedSize(w, h);
+    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
+                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
+  });
   // Held until the remembered switches are set: music left off never sounds.
   game::HeldMusic held_music(music);
   form.MediaPlayer2.SetEngine(&held_music);
