@@ -164,6 +164,13 @@ int RunGame(const events::CommandLine& command_line, const events::Comfort& comf
     std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
     return 0;
   }
+  // The next start opens as the player left it.
+  loop.OnWindowModeChanged([&] {
+    int w = 0, h = 0;
+    window.FramedSize(w, h);
+    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
+                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
+  });
   // Held until the remembered switches are set: music left off never sounds.
   game::HeldMusic held_music(music);
   form.MediaPlayer2.SetEngine(&held_music);
@@ -209,17 +216,6 @@ int RunGame(const events::CommandLine& command_line, const events::Comfort& comf
   program.Run();
   records.Finish();
   return 0;
-}
-
-// The comfort settings from `key = value` pairs, later ones over earlier ones (the settings
-// file's, then the command line's); each value that will not do is named and its default used.
-events::Comfort ComfortSettings(const std::vector<std::pair<std::string, std::string>>& settings) {
-  events::Comfort comfort;
-  for (const auto& [key, value] : settings) {
-    const std::string fault = events::SetComfort(comfort, key, value, platform::CheckGameKeyName);
-    if (!fault.empty()) std::fprintf(stderr, "starzap: %s\n", fault.c_str());
-  }
-  return comfort;
 }
 
 }  // namespace
@@ -269,7 +265,8 @@ int Main(int argc, char** argv) {
       return 2;
     }
   }
-  const events::Comfort comfort = ComfortSettings(command_line.settings);
+  const events::Comfort comfort =
+      records.Comfort(command_line.settings, platform::CheckGameKeyName);
   // A replay with no window touches nothing of SDL.
   if (command_line.headless) {
     return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);

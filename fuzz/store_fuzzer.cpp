@@ -42,13 +42,13 @@ void CheckSettings(const std::string& text) {
   Check(same.fault.empty(), "settings written read again");
   Check(same.values == parsed.values, "settings written unchanged read the same");
   const store::SettingsText changed =
-      store::ParseSettings(store::FormatSettings(parsed, {{"music", false}, {"planets", true}}));
+      store::ParseSettings(store::FormatSettings(parsed, {{"music", "off"}, {"planets", "on"}}));
   Check(changed.fault.empty(), "changed settings read again");
-  Check(changed.values.at("music") == false && changed.values.at("planets") == true,
+  Check(changed.values.at("music").text == "off" && changed.values.at("planets").text == "on",
         "a value set is the value read");
-  for (const auto& [key, on] : parsed.values) {
+  for (const auto& [key, value] : parsed.values) {
     if (key != "music" && key != "planets") {
-      Check(changed.values.contains(key) && changed.values.at(key) == on,
+      Check(changed.values.contains(key) && changed.values.at(key) == value,
             "other settings survive a rewrite");
     }
   }

@@ -168,6 +168,7 @@ void EventLoop::AnswerWindowKey(WindowKey key) {
     queue_.PauseCommand();
   } else {
     window_.ToggleFullScreen();
+    if (mode_changed_) mode_changed_();
   }
 }
 

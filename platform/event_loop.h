@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "events/clock.h"
@@ -38,6 +40,9 @@ class EventLoop : public events::EventLoop {
     pause_on_focus_loss_ = pause_on_focus_loss;
   }
 
+  // Told after the player switched between full screen and the titled window.
+  void OnWindowModeChanged(std::function<void()> changed) { mode_changed_ = std::move(changed); }
+
   void WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) override;
   // A frame that answers input is drawn now; the rest wait for the display's next refresh.
   void Present() override;
@@ -62,6 +67,7 @@ class EventLoop : public events::EventLoop {
   events::InputQueue queue_;
   KeyMap key_map_;
   bool pause_on_focus_loss_ = false;
+  std::function<void()> mode_changed_;
   bool answering_input_ = false;           // input came since the last frame
   std::vector<scene::PixelRect> exposed_;  // uncovered since SDL last said so
 };

@@ -46,6 +46,16 @@ class Window : public scene::WindowControl {
   // size it last had or the one set at start. The desktop's resize
   // follows, as for any other.
   void ToggleFullScreen();
+  bool FullScreen() const { return !framed_; }
+  // The titled window's size: its own while it shows, else the one F11 gives from full screen.
+  void FramedSize(int& w, int& h) const {
+    if (framed_) {
+      Size(w, h);
+    } else {
+      w = framed_w_;
+      h = framed_h_;
+    }
+  }
   // The size of the titled window that F11 gives from full screen.
   void SetFramedSize(int w, int h) {
     framed_w_ = w;

@@ -36,7 +36,7 @@ std::string ReadSound(const std::filesystem::path& path, Notices& notices, Setti
 SettingsFile::SettingsFile(const std::filesystem::path& folder, Notices& notices)
     : folder_(folder), path_(folder / "settings.conf"), notices_(notices) {}
 
-std::map<std::string, bool> SettingsFile::Read() {
+SettingValues SettingsFile::Read() {
   const FileLock lock(path_);
   SettingsText parsed;
   ReadSound(path_, notices_, parsed);
@@ -46,7 +46,13 @@ std::map<std::string, bool> SettingsFile::Read() {
   return parsed.values;
 }
 
-bool SettingsFile::Save(const std::map<std::string, bool>& values) {
+void SettingsFile::NameBadValue(const std::string& key, const SettingValue& value,
+                                const std::string& what) {
+  const std::string where = path_.string() + ": line " + std::to_string(value.line) + ": ";
+  notices_.Once(where + key, where + what);
+}
+
+bool SettingsFile::Save(const std::map<std::string, std::string>& values) {
   const auto cannot = [&](const std::string& why) {
     notices_.Once("settings", "cannot keep settings in " + path_.string() + " (" + why + ")");
     return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/notices.h"
+#include "store/settings_format.h"
 
 namespace store {
 
@@ -13,11 +14,13 @@ class SettingsFile {
  public:
   SettingsFile(const std::filesystem::path& folder, Notices& notices);
 
-  // The sound settings; each bad line is named once, a damaged file set aside.
-  std::map<std::string, bool> Read();
+  // Every setting's text; each bad line is named once, a damaged file set aside.
+  SettingValues Read();
+  // Names a value its reader will not take, once, with the file and its line.
+  void NameBadValue(const std::string& key, const SettingValue& value, const std::string& what);
   // Sets the values under the lock, keeping every other line; writes only if the text
   // changes. False (said once) if the file cannot be kept; the old one then stays as it was.
-  bool Save(const std::map<std::string, bool>& values);
+  bool Save(const std::map<std::string, std::string>& values);
 
  private:
   std::filesystem::path folder_, path_;

@@ -63,23 +63,20 @@ SettingsText ParseSettings(const std::string& text) {
       continue;
     }
     const std::string_view value = Trim(content.substr(content.find('=') + 1));
-    if (value != "on" && value != "off") {
-      bad("\"" + key + "\" is on or off");
-      continue;
-    }
-    settings.values[key] = value == "on";
+    settings.values[key] = {std::string(value), line_number};
   }
   if (line_number == 0) settings.fault = "line 1: empty file, not a settings file";
   return settings;
 }
 
-std::string FormatSettings(const SettingsText& settings, const std::map<std::string, bool>& set) {
+std::string FormatSettings(const SettingsText& settings,
+                           const std::map<std::string, std::string>& set) {
   std::vector<std::string> lines = settings.lines;
   if (lines.empty()) {
-    lines.push_back("# Starzap's settings, each on or off. Lines starting with # are comments.");
+    lines.push_back("# Starzap's settings. Lines starting with # are comments.");
   }
-  for (const auto& [key, on] : set) {
-    const std::string line = key + " = " + (on ? "on" : "off");
+  for (const auto& [key, value] : set) {
+    const std::string line = key + " = " + value;
     // The last line of a key is the one that counts when read, so it is the one rewritten.
     bool found = false;
     for (auto it = lines.rbegin(); it != lines.rend() && !found; ++it) {

@@ -1,12 +1,13 @@
 // The settings file: versioned text a person can edit, `key = value` lines and comments.
 //
 //   starzap-settings 1
-//   # Starzap's settings: each is on or off. Lines starting with # are comments.
+//   # Starzap's settings. Lines starting with # are comments.
 //   music = off
-//   planets = on
+//   music_volume = 50
 //
 // Every line is kept as written, so comments and keys of other versions survive a rewrite;
-// a line that says nothing sound is named and ignored.
+// a line that is no `key = value` is named and ignored. Values are kept as text: what each
+// one may be is for the layer that uses it to say.
 #pragma once
 
 #include <map>
@@ -19,15 +20,23 @@ inline constexpr const char* kSettingsHeader = "starzap-settings 1";
 inline constexpr std::size_t kSettingsMaxBytes = 64 * 1024;
 inline constexpr std::size_t kSettingsMaxLine = 200;
 
+struct SettingValue {
+  std::string text;
+  std::size_t line = 0;  // where it was read, to name it when it will not do
+  bool operator==(const SettingValue&) const = default;
+};
+using SettingValues = std::map<std::string, SettingValue>;
+
 struct SettingsText {
   std::vector<std::string> lines;  // every line but the header, as written
-  std::map<std::string, bool> values;
+  SettingValues values;
   std::vector<std::string> bad_lines;  // "line N: what is wrong"
   std::string fault;                   // the whole file is no settings file
 };
 
 SettingsText ParseSettings(const std::string& text);
 // The settings with these values set: a key's line is rewritten in place, a new key appended.
-std::string FormatSettings(const SettingsText& settings, const std::map<std::string, bool>& set);
+std::string FormatSettings(const SettingsText& settings,
+                           const std::map<std::string, std::string>& set);
 
 }  // namespace store

@@ -1,6 +1,8 @@
 // The wiring of the player's records for one run.
 #include "game/records/player_records.h"
 
+#include <algorithm>
+
 #include "game/records/best_games.h"
 #include "game/records/records.h"
 #include "store/file_io.h"
@@ -80,14 +82,59 @@ events::GameEnd* PlayerRecords::GameEnd(const events::Clock& clock) {
   return game_end_.get();
 }
 
+const store::SettingValues& PlayerRecords::Settings() {
+  if (!settings_) {
+    settings_.emplace();
+    if (places_.config) settings_ = store::SettingsFile(*places_.config, notices_).Read();
+  }
+  return *settings_;
+}
+
 SwitchStates PlayerRecords::Switches(const SwitchStates& for_this_run) {
   SwitchStates switches;
-  if (places_.config) switches = store::SettingsFile(*places_.config, notices_).Read();
+  for (const auto& [key, value] : Settings()) {
+    if (!IsRememberedSwitch(key)) continue;
+    if (value.text == "on" || value.text == "off") {
+      switches[key] = value.text == "on";
+    } else {
+      store::SettingsFile(*places_.config, notices_)
+          .NameBadValue(key, value, "\"" + key + "\" is on or off; ignored");
+    }
+  }
   for (const auto& [key, on] : for_this_run) switches[key] = on;
   return switches;
 }
 
+events::Comfort PlayerRecords::Comfort(
+    const std::vector<std::pair<std::string, std::string>>& for_this_run,
+    const events::KeyNameCheck& check_key) {
+  // In the file's order, so that a person reads of its bad values from the top down.
+  std::vector<std::pair<std::string, store::SettingValue>> in_file;
+  for (const auto& [key, value] : Settings()) {
+    if (events::IsComfortKey(key)) in_file.emplace_back(key, value);
+  }
+  std::ranges::sort(in_file, {}, [](const auto& setting) { return setting.second.line; });
+  events::Comfort comfort;
+  for (const auto& [key, value] : in_file) {
+    const std::string fault = events::SetComfort(comfort, key, value.text, check_key);
+    if (!fault.empty()) {
+      store::SettingsFile(*places_.config, notices_).NameBadValue(key, value, fault);
+    }
+  }
+  for (const auto& [key, value] : for_this_run) {
+    const std::string fault = events::SetComfort(comfort, key, value, check_key);
+    if (!fault.empty()) notices_.Say(fault);
+  }
+  return comfort;
+}
+
 void PlayerRecords::SwitchesChanged(const SwitchStates& changed) {
+  std::map<std::string, std::string> values;
+  for (const auto& [key, on] : changed) values[key] = on ? "on" : "off";
+  SettingsChanged(values);
+}
+
+void PlayerRecords::SettingsChanged(const std::map<std::string, std::string>& changed) {
   if (!places_.config) return;
   errands_.Post([this, changed] { store::SettingsFile(*places_.config, notices_).Save(changed); });
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "events/clock.h"
+#include "events/comfort.h"
 #include "events/game_end.h"
 #include "game/records/remembered_switches.h"
 #include "store/errands.h"
@@ -17,6 +18,7 @@
 #include "store/kept_scores.h"
 #include "store/notices.h"
 #include "store/places.h"
+#include "store/settings_format.h"
 
 namespace game {
 
@@ -35,10 +37,18 @@ class PlayerRecords {
   std::ostream* StartGame(bool kept_journal);
   // The one place every end of this game passes through; null if nothing is kept.
   events::GameEnd* GameEnd(const events::Clock& clock);
-  // The remembered switches, with this run's command-line choices over them.
+  // The remembered switches, with this run's command-line choices over them; a value that is
+  // not on or off is named with its line and ignored.
   SwitchStates Switches(const SwitchStates& for_this_run);
+  // The comfort settings of the settings file with this run's command-line `key = value` pairs
+  // over them. A value that will not do is named (the file's with its line) and the one before
+  // it kept.
+  events::Comfort Comfort(const std::vector<std::pair<std::string, std::string>>& for_this_run,
+                          const events::KeyNameCheck& check_key);
   // Keeps the switches that changed, on the store's thread.
   void SwitchesChanged(const SwitchStates& changed);
+  // Keeps these settings' new values, on the store's thread.
+  void SettingsChanged(const std::map<std::string, std::string>& changed);
   // The game is over: the journal is written out and synced, every disk errand done (or
   // given up after a few seconds).
   void Finish();
@@ -47,6 +57,8 @@ class PlayerRecords {
   // Says once, for a run that would keep something, that there is nowhere to keep it.
   void SayIfNowhere();
   void OpenJournal();
+  // The settings file as it was at start, read once.
+  const store::SettingValues& Settings();
 
   store::Notices notices_;
   store::Places places_;
@@ -56,6 +68,7 @@ class PlayerRecords {
   std::unique_ptr<std::ostream> journal_stream_;
   std::string journal_name_;
   std::unique_ptr<events::GameEnd> game_end_;
+  std::optional<store::SettingValues> settings_;
 };
 
 }  // namespace game

@@ -36,6 +36,13 @@ void ReadSwitches(const scene::Form& form, SwitchStates& states) {
 
 }  // namespace
 
+bool IsRememberedSwitch(const std::string& key) {
+  for (const RememberedSwitch& s : kSwitches) {
+    if (key == s.key) return true;
+  }
+  return false;
+}
+
 SwitchStates CurrentSwitches(const scene::Form& form) {
   SwitchStates states;
   ReadSwitches(form, states);

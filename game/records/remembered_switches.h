@@ -14,6 +14,9 @@ namespace game {
 
 using SwitchStates = std::map<std::string, bool>;  // "music", "effects", "planets": on
 
+// Whether a setting's key is one of the switches'.
+bool IsRememberedSwitch(const std::string& key);
+
 // Each switch as its caption tells it now.
 SwitchStates CurrentSwitches(const scene::Form& form);
 

@@ -21,27 +21,32 @@ class SettingsFileTest : public testing::TempHome {
 
 TEST_F(SettingsFileTest, NoFileReadsAsNothingAndSavingTheSameValuesAgainWritesNothing) {
   EXPECT_TRUE(file.Read().empty());
-  ASSERT_TRUE(file.Save({{"music", false}}));
-  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", false}}));
+  ASSERT_TRUE(file.Save({{"music", "off"}}));
+  EXPECT_EQ(file.Read(), (SettingValues{{"music", {"off", 3}}}));
   const auto written = std::filesystem::last_write_time(Conf());
   struct stat before {};
   ::stat(Conf().c_str(), &before);
-  ASSERT_TRUE(file.Save({{"music", false}}));
+  ASSERT_TRUE(file.Save({{"music", "off"}}));
   struct stat after {};
   ::stat(Conf().c_str(), &after);
   EXPECT_EQ(before.st_ino, after.st_ino) << "an unchanged file is not replaced";
   EXPECT_EQ(std::filesystem::last_write_time(Conf()), written);
 }
 
-TEST_F(SettingsFileTest, BadLinesAreNamedOnceWithFileAndLineAndTheRestApplies) {
-  Spit(Conf(), "starzap-settings 1\nmusic = off\nplanets = sometimes\n");
-  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", false}}));
-  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", false}}));
-  EXPECT_EQ(err.str(),
-            "starzap: " + Conf().string() + ": line 3: \"planets\" is on or off; ignored\n");
-  // A save keeps the bad line for its author to mend.
-  ASSERT_TRUE(file.Save({{"effects", false}}));
-  EXPECT_EQ(Slurp(Conf()), "starzap-settings 1\nmusic = off\nplanets = sometimes\neffects = off\n");
+TEST_F(SettingsFileTest, BadLinesAndValuesAreNamedOnceWithFileAndLineAndTheRestApplies) {
+  Spit(Conf(), "starzap-settings 1\nmusic = off\nloud music\nplanets = sometimes\n");
+  const SettingValues read{{"music", {"off", 2}}, {"planets", {"sometimes", 4}}};
+  EXPECT_EQ(file.Read(), read);
+  EXPECT_EQ(file.Read(), read);
+  file.NameBadValue("planets", read.at("planets"), "\"planets\" is on or off; ignored");
+  file.NameBadValue("planets", read.at("planets"), "\"planets\" is on or off; ignored");
+  const std::string at = "starzap: " + Conf().string();
+  EXPECT_EQ(err.str(), at + ": line 3: not a setting such as \"music = off\"; ignored\n" + at +
+                           ": line 4: \"planets\" is on or off; ignored\n");
+  // A save keeps the bad lines for their author to mend.
+  ASSERT_TRUE(file.Save({{"effects", "off"}}));
+  EXPECT_EQ(Slurp(Conf()),
+            "starzap-settings 1\nmusic = off\nloud music\nplanets = sometimes\neffects = off\n");
 }
 
 TEST_F(SettingsFileTest, AnotherVersionIsKeptAsideAndTheSettingsStartAfresh) {
@@ -57,12 +62,12 @@ TEST_F(SettingsFileTest, AFifoInItsPlaceNeitherBlocksNorStops) {
   std::filesystem::create_directories(config);
   ASSERT_EQ(::mkfifo(Conf().c_str(), 0644), 0);
   EXPECT_TRUE(file.Read().empty());
-  EXPECT_TRUE(file.Save({{"music", true}}));
-  EXPECT_EQ(file.Read(), (std::map<std::string, bool>{{"music", true}}));
+  EXPECT_TRUE(file.Save({{"music", "on"}}));
+  EXPECT_EQ(file.Read(), (SettingValues{{"music", {"on", 3}}}));
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFolderKeepsTheOldFileAndSaysSoOnce) {
-  ASSERT_TRUE(file.Save({{"music", false}}));
+  ASSERT_TRUE(file.Save({{"music", "off"}}));
   const std::string before = Slurp(Conf());
   const std::filesystem::path copy = root / "copy";
   std::filesystem::copy(config, copy);
@@ -70,8 +75,8 @@ TEST_F(SettingsFileTest, AReadOnlyFolderKeepsTheOldFileAndSaysSoOnce) {
   if (!MountTmpfs(config, "size=64k")) GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
   std::filesystem::copy(copy, config);
   ASSERT_EQ(::mount("tmpfs", config.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
-  EXPECT_FALSE(file.Save({{"music", true}}));
-  EXPECT_FALSE(file.Save({{"planets", true}}));
+  EXPECT_FALSE(file.Save({{"music", "on"}}));
+  EXPECT_FALSE(file.Save({{"planets", "on"}}));
   EXPECT_EQ(Slurp(Conf()), before);
   const std::string said = err.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

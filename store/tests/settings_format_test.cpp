@@ -1,5 +1,5 @@
-// The settings file's text: sound lines read, bad ones named, and a rewrite that keeps every
-// line a person wrote.
+// The settings file's text: values read as text with their lines, bad lines named, and a rewrite
+// that keeps every line a person wrote.
 #include "store/settings_format.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,28 @@ TEST(SettingsFormat, ReadsValuesAndNamesEachBadLine) {
       "future-key = on\n"
       "music = on\n");
   EXPECT_EQ(s.fault, "");
-  EXPECT_EQ(s.values, (std::map<std::string, bool>{
-                          {"music", true}, {"planets", true}, {"future-key", true}}));
+  EXPECT_EQ(s.values, (SettingValues{{"music", {"on", 10}},
+                                     {"planets", {"on", 4}},
+                                     {"effects", {"maybe", 6}},
+                                     {"future-key", {"on", 9}}}));
   EXPECT_EQ(s.bad_lines,
             (std::vector<std::string>{"line 5: not a setting such as \"music = off\"",
-                                      "line 6: \"effects\" is on or off",
                                       "line 8: not a setting such as \"music = off\""}));
+}
+
+TEST(SettingsFormat, ValuesAreKeptAsWrittenInsideTheirSpaces) {
+  const SettingsText s = ParseSettings(
+      "starzap-settings 1\n"
+      "key_fire =  Left Ctrl \t\n"
+      "window_size=1280x720\r\n"
+      "odd = a=b\n"
+      "empty =\n");
+  EXPECT_EQ(s.values, (SettingValues{{"key_fire", {"Left Ctrl", 2}},
+                                     {"window_size", {"1280x720", 3}},
+                                     {"odd", {"a=b", 4}},
+                                     {"empty", {"", 5}}}));
+  EXPECT_EQ(ParseSettings(FormatSettings(s, {{"key_fire", "Right Alt"}})).values.at("key_fire"),
+            (SettingValue{"Right Alt", 2}));
 }
 
 TEST(SettingsFormat, AFileOfAnotherVersionOrNoneIsNoSettingsFile) {
@@ -43,7 +59,7 @@ TEST(SettingsFormat, ARewriteKeepsCommentsUnknownKeysAndBadLines) {
       "music = on\n"
       "colour = blue\n"
       "volume = 11\n");
-  EXPECT_EQ(FormatSettings(s, {{"music", false}, {"planets", false}}),
+  EXPECT_EQ(FormatSettings(s, {{"music", "off"}, {"planets", "off"}}),
             "starzap-settings 1\n"
             "# music at night is too loud\n"
             "music = off\n"
@@ -54,15 +70,15 @@ TEST(SettingsFormat, ARewriteKeepsCommentsUnknownKeysAndBadLines) {
 
 TEST(SettingsFormat, TheLastOfTwoLinesForAKeyIsTheOneThatCountsAndIsRewritten) {
   const SettingsText s = ParseSettings("starzap-settings 1\nmusic = on\nmusic = off\n");
-  EXPECT_FALSE(s.values.at("music"));
-  EXPECT_EQ(FormatSettings(s, {{"music", true}}), "starzap-settings 1\nmusic = on\nmusic = on\n");
+  EXPECT_EQ(s.values.at("music"), (SettingValue{"off", 3}));
+  EXPECT_EQ(FormatSettings(s, {{"music", "on"}}), "starzap-settings 1\nmusic = on\nmusic = on\n");
 }
 
 TEST(SettingsFormat, ANewFileGetsItsHeaderAndAComment) {
-  const std::string text = FormatSettings({}, {{"effects", false}});
+  const std::string text = FormatSettings({}, {{"effects", "off"}});
   EXPECT_TRUE(text.starts_with("starzap-settings 1\n# ")) << text;
   EXPECT_TRUE(text.ends_with("\neffects = off\n")) << text;
-  EXPECT_EQ(ParseSettings(text).values, (std::map<std::string, bool>{{"effects", false}}));
+  EXPECT_EQ(ParseSettings(text).values.at("effects").text, "off");
 }
 
 }  // namespace

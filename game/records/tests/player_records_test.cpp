@@ -3,6 +3,7 @@
 #include "game/records/player_records.h"
 
 #include <sstream>
+#include <tuple>
 
 #include "store/tests/temp_home.h"
 
@@ -25,6 +26,81 @@ TEST_F(PlayerRecordsTest, TheCommandLineWinsForTheRunAndOnlyAChangeIsWritten) {
   EXPECT_EQ(Slurp(config / "settings.conf"),
             "starzap-settings 1\n# mine\nmusic = off\nplanets = off\neffects = off\n");
   EXPECT_EQ(err.str(), "");
+}
+
+// The fields of the comfort settings side by side, to compare a whole record at once.
+auto Fields(const events::Comfort& c) {
+  return std::tie(c.calm, c.pause_on_focus_loss, c.full_screen, c.window, c.music_volume,
+                  c.effects_volume, c.key_left, c.key_right, c.key_fire);
+}
+
+std::string KnownKeys(const std::string& name) {
+  for (const char* known : {"Left", "Right", "Space", "A", "D", "Left Ctrl"}) {
+    if (name == known) return {};
+  }
+  return "is no key";
+}
+
+TEST_F(PlayerRecordsTest, TheFileFeedsTheComfortSettingsWithTheCommandLineOverIt) {
+  events::Comfort every;
+  every.calm = true;
+  every.pause_on_focus_loss = true;
+  every.full_screen = false;
+  every.window = events::WindowSize{640, 480};
+  every.music_volume = 0;
+  every.effects_volume = 35;
+  every.key_left = "A";
+  every.key_right = "D";
+  every.key_fire = "Left Ctrl";
+  events::Comfort volume_only;
+  volume_only.music_volume = 70;
+  const std::string conf = (config / "settings.conf").string();
+  const struct {
+    const char* name;
+    std::string file;
+    std::vector<std::pair<std::string, std::string>> command_line;
+    events::Comfort want;
+    std::string err;
+  } cases[] = {
+      {"every setting from the file",
+       "calm = on\npause_on_focus_loss = on\nfull_screen = off\nwindow_size = 640x480\n"
+       "music_volume = 0\neffects_volume = 35\nkey_left = A\nkey_right = D\n"
+       "key_fire = Left Ctrl\nmusic = off\n# mine\nfuture = 7\n",
+       {},
+       every,
+       ""},
+      {"bad values named with their lines, the defaults used",
+       "calm = sometimes\nmusic_volume = 70\nwindow_size = big\neffects_volume = 101\n"
+       "full_screen = 1\nkey_fire = Hyper Zap\n",
+       {},
+       volume_only,
+       "starzap: " + conf + ": line 2: calm = sometimes: is on or off; off used\n" + "starzap: " +
+           conf + ": line 4: window_size = big: is a size such as 800x600; " + "800x600 used\n" +
+           "starzap: " + conf + ": line 5: effects_volume = 101: is 0 to 100; 100 used\n" +
+           "starzap: " + conf + ": line 6: full_screen = 1: is on or off; on used\n" +
+           "starzap: " + conf + ": line 7: key_fire = Hyper Zap: is no key; Space used\n"},
+      {"the command line over the file, a bad one of its own keeping the file's",
+       "music_volume = 0\ncalm = on\n",
+       {{"music_volume", "70"}, {"calm", "off"}, {"calm", "loud"}},
+       volume_only,
+       "starzap: calm = loud: is on or off; off used\n"},
+  };
+  for (const auto& c : cases) {
+    Spit(config / "settings.conf", "starzap-settings 1\n" + c.file);
+    std::ostringstream said;
+    PlayerRecords records(Here(), said);
+    EXPECT_EQ(Fields(records.Comfort(c.command_line, KnownKeys)), Fields(c.want)) << c.name;
+    EXPECT_EQ(said.str(), c.err) << c.name;
+  }
+}
+
+TEST_F(PlayerRecordsTest, ASwitchThatIsNotOnOrOffIsNamedWithItsLineAndIgnored) {
+  Spit(config / "settings.conf", "starzap-settings 1\nmusic = quiet\nplanets = off\n");
+  PlayerRecords records(Here(), err);
+  EXPECT_EQ(records.Switches({}), (SwitchStates{{"planets", false}}));
+  EXPECT_EQ(records.Switches({}), (SwitchStates{{"planets", false}}));
+  EXPECT_EQ(err.str(), "starzap: " + (config / "settings.conf").string() +
+                           ": line 2: \"music\" is on or off; ignored\n");
 }
 
 TEST_F(PlayerRecordsTest, WithNowhereToKeepAnythingTheGamePlaysAsEverAndSaysSoOnce) {
