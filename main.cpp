@@ -265,12 +265,12 @@ int Main(int argc, char** argv) {
       return 2;
     }
   }
-  const events::Comfort comfort =
-      records.Comfort(command_line.settings, platform::CheckGameKeyName);
-  // A replay with no window touches nothing of SDL.
+  // A replay with no window touches nothing of SDL, nor the player's settings.
   if (command_line.headless) {
     return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);
   }
+  const events::Comfort comfort =
+      records.Comfort(command_line.settings, platform::CheckGameKeyName);
   // Journals are checked and opened before any window: a bad one costs nothing else.
   Journals journals;
   if (!command_line.replay.empty()) {
