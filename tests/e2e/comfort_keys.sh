@@ -28,11 +28,6 @@ score_changed() {
   e2e_screenshot "$E2E_TMP/after.png"
   [ "$(e2e_mask_diff "$(score before)" "$(score after)")" -ge 6 ]
 }
-# Gives the keyboard focus to no window at all, as switching to another program takes it.
-drop_focus() {
-  "$E2E_PYTHON" -c 'from Xlib import X, display
-d = display.Display(); d.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime); d.sync()'
-}
 
 e2e_start_x
 STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game "$E2E_TMP/work" --key-fire "Left Ctrl" \
@@ -63,7 +58,7 @@ sleep 0.05
 e2e_keyup Control_L
 e2e_wait_for 5 "the score to change after Left Ctrl" score_changed
 
-drop_focus
+e2e_drop_focus
 e2e_wait_for 5 "losing the focus to pause the game" shows_paused
 xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 sleep 1

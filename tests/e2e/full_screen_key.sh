@@ -6,14 +6,6 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-# Width, height and the title bar's height (the frame's top extent) of the game's window.
-geometry() {
-  local W=0 H=0 top
-  eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(WIDTH|HEIGHT)=' |
-    sed 's/WIDTH/W/; s/HEIGHT/H/')"
-  top=$(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/.*= [0-9]+, [0-9]+, ([0-9]+),.*/\1/p')
-  echo "$W $H ${top:-0}"
-}
 # The top row of the ship's green pixels (its nose) in the window, or "none". xwininfo gives
 # the client area's own corner, inside any frame.
 ship_top() {
@@ -29,11 +21,11 @@ ship_top() {
   echo $(($(echo "$box" | cut -d' ' -f2) - Y))
 }
 is_framed() {  # [width height]
-  read -r w h top <<<"$(geometry)"
+  read -r w h top <<<"$(e2e_window_geometry)"
   [ "$w" = "${1:-800}" ] && [ "$h" = "${2:-600}" ] && [ "$top" -gt 0 ]
 }
 is_full() {
-  read -r w h top <<<"$(geometry)"
+  read -r w h top <<<"$(e2e_window_geometry)"
   [ "$w" = 1024 ] && [ "$h" = 768 ] && [ "$top" = 0 ]
 }
 # Whether the ship stands as far above the bottom edge of a window of this height as it did
@@ -51,17 +43,17 @@ STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
 e2e_wait_first_frame
 xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
-e2e_wait_for 10 "the full-screen window at start ($(geometry))" is_full
+e2e_wait_for 10 "the full-screen window at start ($(e2e_window_geometry))" is_full
 start_top=$(ship_top)
 [ "$start_top" != none ] && [ "$start_top" -gt 600 ] || e2e_fail "no ship at the bottom at start"
 
 e2e_key F11
-e2e_wait_for 10 "F11 to give an 800x600 window with a title bar ($(geometry))" is_framed
+e2e_wait_for 10 "F11 to give an 800x600 window with a title bar ($(e2e_window_geometry))" is_framed
 e2e_wait_for 10 "the ship on the 600-pixel window's bottom edge" ship_on_bottom 600
 
 xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 e2e_key alt+Return
-e2e_wait_for 10 "Alt+Enter to give the full-screen window again ($(geometry))" is_full
+e2e_wait_for 10 "Alt+Enter to give the full-screen window again ($(e2e_window_geometry))" is_full
 e2e_wait_for 10 "the ship on the 768-pixel window's bottom edge" ship_on_bottom 768
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended: $(e2e_game_stderr)"
 kill "$E2E_GAME_PID"
@@ -69,11 +61,11 @@ wait "$E2E_GAME_PID" 2>/dev/null
 
 e2e_start_game "$E2E_TMP/work" --window 640x480
 e2e_wait_window
-e2e_wait_for 10 "the 640x480 window at start ($(geometry))" is_framed 640 480
+e2e_wait_for 10 "the 640x480 window at start ($(e2e_window_geometry))" is_framed 640 480
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
 e2e_key F11
-e2e_wait_for 10 "F11 to give full screen from --window ($(geometry))" is_full
+e2e_wait_for 10 "F11 to give full screen from --window ($(e2e_window_geometry))" is_full
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
 e2e_key F11
-e2e_wait_for 10 "F11 to give the 640x480 window back ($(geometry))" is_framed 640 480
+e2e_wait_for 10 "F11 to give the 640x480 window back ($(e2e_window_geometry))" is_framed 640 480
 echo "PASS: F11 gives a titled 800x600 window, Alt+Enter full screen again; the ship follows; --window's size comes back"

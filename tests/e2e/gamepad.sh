@@ -31,18 +31,7 @@ print(sorted(xs)[len(xs) // 2] if len(xs) > 200 else "none")
 score() { e2e_green_text_mask "$1" 255 $SCORE_REGION; }
 score_diff() { e2e_mask_diff "$(score "$1")" "$(score "$2")"; }
 
-[ -n "$STARZAP_BIN" ] || e2e_fail "STARZAP_VIRTUAL_PAD_BIN is not set"
-mkfifo "$E2E_TMP/pad"
-export STARZAP_VIRTUAL_PAD="$E2E_TMP/pad"
-e2e_start_x
-e2e_start_game
-e2e_wait_window
-# SDL passes a pad's presses only to a program with the keyboard focus.
-xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
-exec 7<>"$E2E_TMP/pad"
-sleep 1
-e2e_pad plug
-sleep 0.3
+e2e_start_with_pad
 
 e2e_screenshot "$E2E_TMP/before.png"
 start_x=$(ship_x "$E2E_TMP/before.png")

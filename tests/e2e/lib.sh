@@ -429,3 +429,35 @@ e2e_pad() {
   done
   e2e_fail "the virtual pad did not do: $*"
 }
+
+# Starts the virtual-pad build of the game (STARZAP_BIN) with its pad plugged in; e2e_pad
+# then plays it.
+e2e_start_with_pad() {
+  [ -n "$STARZAP_BIN" ] || e2e_fail "STARZAP_VIRTUAL_PAD_BIN is not set"
+  mkfifo "$E2E_TMP/pad"
+  export STARZAP_VIRTUAL_PAD="$E2E_TMP/pad"
+  e2e_start_x
+  e2e_start_game
+  e2e_wait_window
+  # SDL passes a pad's presses only to a program with the keyboard focus.
+  xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
+  exec 7<>"$E2E_TMP/pad"
+  sleep 1
+  e2e_pad plug
+  sleep 0.3
+}
+
+# Gives the keyboard focus to no window at all, as switching to another program takes it.
+e2e_drop_focus() {
+  "$E2E_PYTHON" -c 'from Xlib import X, display
+d = display.Display(); d.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime); d.sync()'
+}
+
+# Width, height and the title bar's height (the frame's top extent) of the game's window.
+e2e_window_geometry() {
+  local W=0 H=0 top
+  eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(WIDTH|HEIGHT)=' |
+    sed 's/WIDTH/W/; s/HEIGHT/H/')"
+  top=$(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/.*= [0-9]+, [0-9]+, ([0-9]+),.*/\1/p')
+  echo "$W $H ${top:-0}"
+}

@@ -8,18 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 BOX_REGION="312 284 400 200"
 
-[ -n "$STARZAP_BIN" ] || e2e_fail "STARZAP_VIRTUAL_PAD_BIN is not set"
-mkfifo "$E2E_TMP/pad"
-export STARZAP_VIRTUAL_PAD="$E2E_TMP/pad"
-e2e_start_x
-e2e_start_game
-e2e_wait_window
-# SDL passes a pad's presses only to a program with the keyboard focus.
-xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
-exec 7<>"$E2E_TMP/pad"
-sleep 1
-e2e_pad plug
-sleep 0.3
+e2e_start_with_pad
 
 # The enemy starts left of the ship's column: every shot misses, and the 26th ends the game.
 # The last press is held while the box comes up.

@@ -9,20 +9,12 @@ source "$(dirname "$0")/lib.sh"
 CONF="$HOME/.config/starzap/settings.conf"
 YELLOW='r > 200 && g > 200 && b < 80'
 
-# Width, height and the title bar's height (the frame's top extent) of the game's window.
-geometry() {
-  local W=0 H=0 top
-  eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(WIDTH|HEIGHT)=' |
-    sed 's/WIDTH/W/; s/HEIGHT/H/')"
-  top=$(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/.*= [0-9]+, [0-9]+, ([0-9]+),.*/\1/p')
-  echo "$W $H ${top:-0}"
-}
 is_titled_640x480() {
-  read -r w h top <<<"$(geometry)"
+  read -r w h top <<<"$(e2e_window_geometry)"
   [ "$w" = 640 ] && [ "$h" = 480 ] && [ "$top" -gt 0 ]
 }
 is_full() {
-  read -r w h top <<<"$(geometry)"
+  read -r w h top <<<"$(e2e_window_geometry)"
   [ "$w" = 1024 ] && [ "$h" = 768 ] && [ "$top" = 0 ]
 }
 # The client area's corner on the screen, inside the frame: screenshots are of the whole screen.
@@ -47,11 +39,6 @@ print("".join("1" if d[i + 1] > 150 and d[i + 2] > 150 and d[i] < 100 else "0"
 shot_fired() {
   e2e_screenshot "$E2E_TMP/after.png"
   [ "$(e2e_mask_diff "$(shots before)" "$(shots after)")" -ge 6 ]
-}
-# Gives the keyboard focus to no window at all, as switching to another program takes it.
-drop_focus() {
-  "$E2E_PYTHON" -c 'from Xlib import X, display
-d = display.Display(); d.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime); d.sync()'
 }
 game_ended() { ! kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
@@ -78,7 +65,7 @@ STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game
 e2e_wait_window
 e2e_wait_first_frame
 e2e_no_autorepeat
-e2e_wait_for 10 "a titled 640x480 window at start ($(geometry))" is_titled_640x480
+e2e_wait_for 10 "a titled 640x480 window at start ($(e2e_window_geometry))" is_titled_640x480
 read -r OX OY <<<"$(origin)"
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
 sleep 0.5
@@ -98,12 +85,12 @@ sleep 0.05
 e2e_keyup Control_L
 e2e_wait_for 5 "a shot counted after Left Ctrl" shot_fired
 
-drop_focus
+e2e_drop_focus
 e2e_wait_for 5 "losing the focus to pause the game" shows_paused
 
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
 e2e_key F11
-e2e_wait_for 10 "F11 to give full screen ($(geometry))" is_full
+e2e_wait_for 10 "F11 to give full screen ($(e2e_window_geometry))" is_full
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
 e2e_key Escape
 e2e_wait_for 10 "Escape to end the game" game_ended
