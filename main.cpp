@@ -33,7 +33,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/effect_player.h"
 #include "platform/audio/music_player.h"
-#include "platform/audio/sound_files.h"
+#include "platform/audio/sound_file_access.h"
 #include "platform/caption_cache.h"
 #include "platform/desktop_dpi.h"
 #include "platform/event_loop.h"
