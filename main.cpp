@@ -33,7 +33,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/effect_player.h"
 #include "platform/audio/music_player.h"
-#include "platform/audio/sound_files.h"
+#include "platform/audio/sound_file_access.h"
 #include "platform/caption_cache.h"
 #include "platform/desktop_dpi.h"
 #include "platform/event_loop.h"
@@ -69,7 +69,7 @@ std::int32_t JournalScale(std::ifstream& in) {
   std::int32_t milli_dpi = events::kJournalStandardMilliDpi;
   events::JournalReader reader(in);
   while (const std::optional<events::JournalEntry> entry = reader.Next()) {
-    if (entry->kind == events::JournalKind::Dpi) milli_dpi = entry->a;
+    if (entry->kind == events::JournalKind::Dpi) milli_dpi = entry->milli_dpi;
     if (entry->kind == events::JournalKind::Start) break;
   }
   in.clear();

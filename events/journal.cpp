@@ -16,40 +16,49 @@ struct IntRange {
   std::int64_t low, high;
 };
 
+// A whole number of a line: the entry's field it goes to and the range it must keep.
+struct Number {
+  std::int32_t JournalEntry::*field;
+  IntRange range;
+};
+
 struct Kind {
   JournalKind kind;
   const char* word;
-  int ints;  // how many of a, b it takes
-  IntRange a, b;
-  bool point;  // takes x, y
+  std::vector<Number> numbers;  // in the order the line holds them
+  bool point;                   // then takes x, y
 };
 
-constexpr IntRange kNone{0, 0};
 constexpr IntRange kPixels{1, 32767};
 constexpr IntRange kMilliDpi{1000, 2000000};
 constexpr IntRange kKeyCode{0, 255};
 constexpr IntRange kShift{0, 7};
+constexpr IntRange kButtons{0, 7};
 constexpr IntRange kScreen{-1000000, 1000000};
 constexpr IntRange kMenuPlace{0, 255};
 // Twips of a point in or near the window; far beyond any screen.
 constexpr double kMaxTwips = 1e7;
 
-constexpr std::array<Kind, 15> kKinds{{
-    {JournalKind::Dpi, "dpi", 1, kMilliDpi, kNone, false},
-    {JournalKind::Size, "size", 2, kPixels, kPixels, false},
-    {JournalKind::Held, "held", 1, kKeyCode, kNone, false},
-    {JournalKind::Up, "up", 1, kKeyCode, kNone, false},
-    {JournalKind::Pointer, "pointer", 2, kScreen, kScreen, false},
-    {JournalKind::Start, "start", 0, kNone, kNone, false},
-    {JournalKind::Key, "key", 2, kKeyCode, kShift, false},
-    {JournalKind::Move, "move", 2, kShift, kShift, true},
-    {JournalKind::Press, "press", 0, kNone, kNone, true},
-    {JournalKind::Release, "release", 0, kNone, kNone, true},
-    {JournalKind::Command, "command", 1, kMenuPlace, kNone, false},
-    {JournalKind::Resize, "resize", 0, kNone, kNone, false},
-    {JournalKind::Ticks, "ticks", 0, kNone, kNone, false},
-    {JournalKind::Answer, "answer", 0, kNone, kNone, false},
-    {JournalKind::Close, "close", 0, kNone, kNone, false},
+using Entry = JournalEntry;
+const std::array<Kind, 15> kKinds{{
+    {JournalKind::Dpi, "dpi", {{&Entry::milli_dpi, kMilliDpi}}, false},
+    {JournalKind::Size, "size", {{&Entry::width, kPixels}, {&Entry::height, kPixels}}, false},
+    {JournalKind::Held, "held", {{&Entry::key, kKeyCode}}, false},
+    {JournalKind::Up, "up", {{&Entry::key, kKeyCode}}, false},
+    {JournalKind::Pointer,
+     "pointer",
+     {{&Entry::pointer_x, kScreen}, {&Entry::pointer_y, kScreen}},
+     false},
+    {JournalKind::Start, "start", {}, false},
+    {JournalKind::Key, "key", {{&Entry::key, kKeyCode}, {&Entry::shift, kShift}}, false},
+    {JournalKind::Move, "move", {{&Entry::buttons, kButtons}, {&Entry::shift, kShift}}, true},
+    {JournalKind::Press, "press", {}, true},
+    {JournalKind::Release, "release", {}, true},
+    {JournalKind::Command, "command", {{&Entry::command, kMenuPlace}}, false},
+    {JournalKind::Resize, "resize", {}, false},
+    {JournalKind::Ticks, "ticks", {}, false},
+    {JournalKind::Answer, "answer", {}, false},
+    {JournalKind::Close, "close", {}, false},
 }};
 
 const Kind& KindOf(JournalKind kind) {
@@ -116,8 +125,7 @@ bool IsState(JournalKind kind) {
 std::string FormatEntry(const JournalEntry& entry) {
   const Kind& kind = KindOf(entry.kind);
   std::string line = std::to_string(entry.time_ms) + " " + kind.word;
-  if (kind.ints >= 1) line += " " + std::to_string(entry.a);
-  if (kind.ints >= 2) line += " " + std::to_string(entry.b);
+  for (const Number& number : kind.numbers) line += " " + std::to_string(entry.*number.field);
   if (kind.point) line += " " + Text(entry.x) + " " + Text(entry.y);
   return line;
 }
@@ -237,24 +245,24 @@ std::optional<JournalEntry> JournalReader::Parse(const std::string& line) {
     return std::nullopt;
   }
   entry.kind = kind->kind;
-  const std::size_t wanted = 2 + kind->ints + (kind->point ? 2 : 0);
+  const std::size_t wanted = 2 + kind->numbers.size() + (kind->point ? 2 : 0);
   if (words.size() != wanted) {
     Fail("'" + words[1] + "' takes " + std::to_string(wanted - 2) + " numbers, not " +
          std::to_string(words.size() - 2));
     return std::nullopt;
   }
-  for (int i = 0; i < kind->ints; ++i) {
-    const IntRange range = i == 0 ? kind->a : kind->b;
+  for (std::size_t i = 0; i < kind->numbers.size(); ++i) {
+    const IntRange range = kind->numbers[i].range;
     const std::optional<std::int64_t> value = WholeNumber(words[2 + i]);
     if (!value || *value < range.low || *value > range.high) {
       Fail("'" + words[1] + "' wants a whole number from " + std::to_string(range.low) + " to " +
            std::to_string(range.high) + ", not '" + words[2 + i] + "'");
       return std::nullopt;
     }
-    (i == 0 ? entry.a : entry.b) = static_cast<std::int32_t>(*value);
+    entry.*kind->numbers[i].field = static_cast<std::int32_t>(*value);
   }
   if (kind->point) {
-    const std::size_t at = 2 + kind->ints;
+    const std::size_t at = 2 + kind->numbers.size();
     const std::optional<float> x = Twips(words[at]), y = Twips(words[at + 1]);
     if (!x || !y) {
       Fail("'" + words[1] + "' wants a position in twips within 10000000 of the window");

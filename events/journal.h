@@ -26,29 +26,37 @@ inline constexpr const char* kJournalHeader = "starzap-journal 1";
 
 enum class JournalKind {
   // How things stand from here on.
-  Dpi,      // a: dots per inch, in thousandths: the twips per pixel the handlers see
-  Size,     // a: width, b: height in pixels at that scale
-  Held,     // a: virtual key
-  Up,       // a: virtual key
-  Pointer,  // a, b: screen pixels
+  Dpi,      // milli_dpi: the twips per pixel the handlers see
+  Size,     // width, height
+  Held,     // key
+  Up,       // key
+  Pointer,  // pointer_x, pointer_y
   // What is delivered.
   Start,
-  Key,      // a: virtual key, b: shift state
-  Move,     // a: buttons, b: shift state, x, y: twips in the window
+  Key,      // key, shift
+  Move,     // buttons, shift, x, y
   Press,    // x, y
   Release,  // x, y
-  Command,  // a: the menu command's place in the menu, top first
+  Command,  // command
   Resize,   // the window was resized, minimized or restored
   Ticks,    // every timer due now ticks
   Answer,   // the message box the game waits on is closed
   Close,    // the desktop closed the window
 };
 
+// One line of the journal. Each field means one thing; a kind fills the fields named beside it
+// above and leaves the others at zero.
 struct JournalEntry {
   std::int64_t time_ms = 0;
   JournalKind kind = JournalKind::Ticks;
-  std::int32_t a = 0, b = 0;
-  float x = 0, y = 0;
+  std::int32_t milli_dpi = 0;                 // dots per inch, in thousandths
+  std::int32_t width = 0, height = 0;         // the window in pixels at that scale
+  std::int32_t key = 0;                       // a virtual key code
+  std::int32_t buttons = 0;                   // the mouse buttons held during a move
+  std::int32_t shift = 0;                     // the shift state of a key or a move
+  std::int32_t command = 0;                   // the menu command's place in the menu, top first
+  std::int32_t pointer_x = 0, pointer_y = 0;  // the pointer on the screen, in pixels
+  float x = 0, y = 0;                         // a point in the window, in twips
 
   bool operator==(const JournalEntry&) const = default;
 };

@@ -56,7 +56,7 @@ void Program::Bind() {
 }
 
 void Program::Start() {
-  Tap(JournalKind::Start);
+  Tap({.kind = JournalKind::Start});
   scene::ResumeNext([this] {
     if (handlers_.Form_Load) handlers_.Form_Load(*this);
   });
@@ -77,18 +77,18 @@ void Program::RunUntil(const std::function<bool()>& done) {
   }
 }
 
-void Program::Tap(JournalKind kind, std::int32_t a, std::int32_t b, float x, float y) {
-  if (tap_ && !ended_) tap_->Delivering({0, kind, a, b, x, y});
+void Program::Tap(const JournalEntry& entry) {
+  if (tap_ && !ended_) tap_->Delivering(entry);
 }
 
 void Program::Close() {
-  Tap(JournalKind::Close);
+  Tap({.kind = JournalKind::Close});
   End();
 }
 
 void Program::DeliverDueTicks() {
   if (ended_) return;
-  Tap(JournalKind::Ticks);
+  Tap({.kind = JournalKind::Ticks});
   Deliver([this] {
     timers_.DeliverDue([this](std::size_t timer) {
       if (const Handler handler = timer_handlers_[timer]) handler(*this);
@@ -97,7 +97,7 @@ void Program::DeliverDueTicks() {
 }
 
 void Program::KeyDown(std::int16_t key_code, std::int16_t shift) {
-  Tap(JournalKind::Key, key_code, shift);
+  Tap({.kind = JournalKind::Key, .key = key_code, .shift = shift});
   if (HandlerRunning()) return;
   Deliver([&] {
     if (handlers_.Form_KeyDown) handlers_.Form_KeyDown(*this, key_code, shift);
@@ -105,7 +105,7 @@ void Program::KeyDown(std::int16_t key_code, std::int16_t shift) {
 }
 
 void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
-  Tap(JournalKind::Move, button, shift, x, y);
+  Tap({.kind = JournalKind::Move, .buttons = button, .shift = shift, .x = x, .y = y});
   if (HandlerRunning()) return;
   // Only the bare surface, shapes and lines pass moves to the window.
   if (scene::ObjectAt(form, x, y)) return;
@@ -115,13 +115,13 @@ void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float 
 }
 
 void Program::MouseDown(float x, float y) {
-  Tap(JournalKind::Press, 0, 0, x, y);
+  Tap({.kind = JournalKind::Press, .x = x, .y = y});
   if (HandlerRunning()) return;
   pressed_ = scene::ObjectAt(form, x, y);
 }
 
 void Program::MouseUp(float x, float y) {
-  Tap(JournalKind::Release, 0, 0, x, y);
+  Tap({.kind = JournalKind::Release, .x = x, .y = y});
   if (HandlerRunning()) return;
   const scene::SceneObject* pressed = std::exchange(pressed_, nullptr);
   if (!pressed || scene::ObjectAt(form, x, y) != pressed) return;
@@ -129,7 +129,7 @@ void Program::MouseUp(float x, float y) {
 }
 
 void Program::Command(std::int32_t index) {
-  Tap(JournalKind::Command, index);
+  Tap({.kind = JournalKind::Command, .command = index});
   if (HandlerRunning() || index < 0 || static_cast<std::size_t>(index) >= handlers_.menu.size()) {
     return;
   }
@@ -154,7 +154,7 @@ void Program::PauseIfRunning() {
 }
 
 void Program::Resize() {
-  Tap(JournalKind::Resize);
+  Tap({.kind = JournalKind::Resize});
   if (!HandlerRunning()) DeliverResize();
 }
 

@@ -96,7 +96,7 @@ class Program {
 
  private:
   void RunUntil(const std::function<bool()>& done);
-  void Tap(JournalKind kind, std::int32_t a = 0, std::int32_t b = 0, float x = 0, float y = 0);
+  void Tap(const JournalEntry& entry);
   void DeliverResize();
   // Runs one handler at the top of a delivery: a fatal run-time error shows its report and
   // ends the program; an unload unwinds to here.

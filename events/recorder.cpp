@@ -15,8 +15,9 @@ Recorder::Recorder(std::ostream& out, const scene::Form& form, const Clock& cloc
       held_ms_(clock.NowMs()),
       origin_ms_(held_ms_) {}
 
-void Recorder::Write(JournalKind kind, std::int32_t a, std::int32_t b) const {
-  writer_.Write({held_ms_ - origin_ms_, kind, a, b});
+void Recorder::Write(JournalEntry entry) const {
+  entry.time_ms = held_ms_ - origin_ms_;
+  writer_.Write(entry);
 }
 
 void Recorder::Delivering(const JournalEntry& entry) {
@@ -24,9 +25,7 @@ void Recorder::Delivering(const JournalEntry& entry) {
   if (entry.kind == JournalKind::Start) origin_ms_ = held_ms_;
   if (entry.kind == JournalKind::Close) ending_.ClosedByDesktop();
   Sample();
-  JournalEntry stamped = entry;
-  stamped.time_ms = held_ms_ - origin_ms_;
-  writer_.Write(stamped);
+  Write(entry);
 }
 
 void Recorder::Sample() {
@@ -36,26 +35,26 @@ void Recorder::Sample() {
   if (const std::int32_t milli_dpi = MilliDpiOf(twips_per_pixel); milli_dpi != milli_dpi_) {
     milli_dpi_ = milli_dpi;
     size_.reset();
-    Write(JournalKind::Dpi, milli_dpi);
+    Write({.kind = JournalKind::Dpi, .milli_dpi = milli_dpi});
   }
   const std::pair<int, int> size{static_cast<int>(std::lround(form_.Width() / twips_per_pixel)),
                                  static_cast<int>(std::lround(form_.Height() / twips_per_pixel))};
   if (size != size_) {
     size_ = size;
-    Write(JournalKind::Size, size.first, size.second);
+    Write({.kind = JournalKind::Size, .width = size.first, .height = size.second});
   }
   for (int key = 0; key < static_cast<int>(held_.size()); ++key) {
     const bool held = user32_.GetAsyncKeyState(key) != 0;
     if (held == held_[key]) continue;
     held_[key] = held;
-    Write(held ? JournalKind::Held : JournalKind::Up, key);
+    Write({.kind = held ? JournalKind::Held : JournalKind::Up, .key = key});
   }
   POINT pointer;
   user32_.GetCursorPos(pointer);
   if (!pointer_known_ || pointer.x != pointer_.x || pointer.y != pointer_.y) {
     pointer_known_ = true;
     pointer_ = pointer;
-    Write(JournalKind::Pointer, pointer.x, pointer.y);
+    Write({.kind = JournalKind::Pointer, .pointer_x = pointer.x, .pointer_y = pointer.y});
   }
 }
 
@@ -81,7 +80,7 @@ int Recorder::Open(const std::string& prompt, const std::string& title) {
 bool Recorder::IsOpen(int box) const {
   if (dialogs_.IsOpen(box)) return true;
   if (answered_.insert(box).second) {
-    Write(JournalKind::Answer);
+    Write({.kind = JournalKind::Answer});
   }
   return false;
 }

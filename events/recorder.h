@@ -48,7 +48,8 @@ class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public
 
  private:
   void Sample();
-  void Write(JournalKind kind, std::int32_t a = 0, std::int32_t b = 0) const;
+  // Stamped with the time of the delivery being sampled for.
+  void Write(JournalEntry entry) const;
 
   mutable JournalWriter writer_;
   const scene::Form& form_;

@@ -40,17 +40,17 @@ void Replay::Stop(Program& program, bool ran_out) {
 bool Replay::ApplyState(const JournalEntry& entry) {
   switch (entry.kind) {
     case JournalKind::Dpi:
-      form_.SetTwipsPerPixel(TwipsPerPixelAt(entry.a));
+      form_.SetTwipsPerPixel(TwipsPerPixelAt(entry.milli_dpi));
       return true;
     case JournalKind::Size:
-      form_.SetSizeInPixels(entry.a, entry.b);
+      form_.SetSizeInPixels(entry.width, entry.height);
       return true;
     case JournalKind::Held:
     case JournalKind::Up:
-      held_[static_cast<std::size_t>(entry.a)] = entry.kind == JournalKind::Held;
+      held_[static_cast<std::size_t>(entry.key)] = entry.kind == JournalKind::Held;
       return true;
     case JournalKind::Pointer:
-      pointer_ = {entry.a, entry.b};
+      pointer_ = {entry.pointer_x, entry.pointer_y};
       return true;
     default:
       return false;
@@ -77,11 +77,11 @@ void Replay::WaitAndPump(Program& program, std::optional<std::int64_t>) {
 void Replay::Deliver(Program& program, const JournalEntry& entry) {
   switch (entry.kind) {
     case JournalKind::Key:
-      program.KeyDown(static_cast<std::int16_t>(entry.a), static_cast<std::int16_t>(entry.b));
+      program.KeyDown(static_cast<std::int16_t>(entry.key), static_cast<std::int16_t>(entry.shift));
       break;
     case JournalKind::Move:
-      program.MouseMove(static_cast<std::int16_t>(entry.a), static_cast<std::int16_t>(entry.b),
-                        entry.x, entry.y);
+      program.MouseMove(static_cast<std::int16_t>(entry.buttons),
+                        static_cast<std::int16_t>(entry.shift), entry.x, entry.y);
       break;
     case JournalKind::Press:
       program.MouseDown(entry.x, entry.y);
@@ -90,7 +90,7 @@ void Replay::Deliver(Program& program, const JournalEntry& entry) {
       program.MouseUp(entry.x, entry.y);
       break;
     case JournalKind::Command:
-      program.Command(entry.a);
+      program.Command(entry.command);
       break;
     case JournalKind::Resize:
       program.Resize();

@@ -8,19 +8,11 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
+export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
 kills=${KILLS:-20}
-top=$(mktemp -d /tmp/starzap-kill.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null; rm -rf "$top"; }
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$top/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$top/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-export HOME="$top/home" SDL_AUDIODRIVER=dummy
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-mkdir -p "$HOME"
+source tests/e2e/lib.sh
+e2e_start_x
+export SDL_AUDIODRIVER=dummy STARZAP_FIRST_FRAME_STAMP=1
 data="$HOME/.local/share/starzap"
 
 failures=0
@@ -33,29 +25,29 @@ before=0
 printf '%4s %8s %11s %7s %6s  %s\n' kill "after(s)" "journal(s)" entries kept \
   "the last kept game replays to"
 for i in $(seq "$kills"); do
-  STARZAP_FIRST_FRAME_STAMP=1 "$bin" 2>"$top/game.err" &
-  game=$!
-  for _ in $(seq 300); do grep -q first-frame-realtime-ns "$top/game.err" && break; sleep 0.05; done
-  window=$(xdotool search --sync --pid "$game" | head -n 1)
-  xdotool windowfocus "$window" 2>/dev/null
+  e2e_start_game
+  e2e_wait_first_frame
+  e2e_wait_window
+  xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
   xdotool keydown space
   delay=$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 0.2 + 3.8 * r / 32767 }')
   sleep "$delay"
-  kill -KILL "$game"
-  wait "$game" 2>/dev/null
+  kill -KILL "$E2E_GAME_PID"
+  wait "$E2E_GAME_PID" 2>/dev/null
+  E2E_GAME_PID=""
   xdotool keyup space
 
-  scores=$("$bin" --scores 2>"$top/scores.err") || fail "--scores failed"
-  [ -s "$top/scores.err" ] && fail "--scores said: $(cat "$top/scores.err")"
+  scores=$("$STARZAP_BIN" --scores 2>"$E2E_TMP/scores.err") || fail "--scores failed"
+  [ -s "$E2E_TMP/scores.err" ] && fail "--scores said: $(cat "$E2E_TMP/scores.err")"
   entries=$(grep -c '^ *[0-9]*\. ' <<<"$scores")
   [ "$entries" -ge "$before" ] || fail "the table lost games: $entries after $before"
   before=$entries
   ls "$data"/scores.damaged-* >/dev/null 2>&1 && fail "a table was set aside as damaged"
   kept=$(ls "$data/games" | wc -l)
   [ "$kept" -le $((entries + 10)) ] || fail "$kept kept games for $entries in the table"
-  ending=$("$bin" --replay-last --headless 2>"$top/replay.err" | sed -n 's/^ended: //p') ||
-    fail "--replay-last failed: $(cat "$top/replay.err")"
-  [ -n "$ending" ] || fail "the last kept game does not replay: $(cat "$top/replay.err")"
+  ending=$("$STARZAP_BIN" --replay-last --headless 2>"$E2E_TMP/replay.err" | sed -n 's/^ended: //p') ||
+    fail "--replay-last failed: $(cat "$E2E_TMP/replay.err")"
+  [ -n "$ending" ] || fail "the last kept game does not replay: $(cat "$E2E_TMP/replay.err")"
   # How far into the game its journal reaches (its last line's time, from start-up).
   last=$(ls "$data/games" | tail -n 1)
   reach=$(tail -n 1 "$data/games/$last" | awk '{ printf "%.2f", $1 / 1000 }')

@@ -9,20 +9,18 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
-top=$(mktemp -d /tmp/starzap-files.XXXXXX)
-chmod 755 "$top"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" >/dev/null 2>&1 &
-xvfb=$!
+export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+source tests/e2e/lib.sh
+# The user "nobody" works in a folder under this.
+chmod 755 "$E2E_TMP"
 cleanup() {
-  kill "$xvfb" 2>/dev/null
-  for m in "$top"/*/home/.local/share/starzap; do umount "$m" 2>/dev/null; done
-  rm -rf "$top"
+  local m
+  for m in "$E2E_TMP"/*/home/.local/share/starzap; do umount "$m" 2>/dev/null; done
+  e2e_cleanup
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$top/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$top/display")" SDL_AUDIODRIVER=dummy
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+e2e_start_x
+export SDL_AUDIODRIVER=dummy
 
 good_table='starzap-scores 1
 230 25 20 45 2026-12-13T21:40:05Z 61300 - Not so Newbie anymore...
@@ -60,14 +58,14 @@ play() {
   if [ "$user" = nobody ]; then
     chown -R nobody "$dir"
     (cd "$dir" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      env HOME="$home" STARZAP_FIRST_FRAME_STAMP=1 "$bin") >"$dir/out" 2>"$dir/err" &
+      env HOME="$home" STARZAP_FIRST_FRAME_STAMP=1 "$STARZAP_BIN") >"$dir/out" 2>"$dir/err" &
   elif [ "$home" = none ]; then
-    (cd "$dir" && exec env -u HOME STARZAP_FIRST_FRAME_STAMP=1 "$bin") >"$dir/out" 2>"$dir/err" &
+    (cd "$dir" && exec env -u HOME STARZAP_FIRST_FRAME_STAMP=1 "$STARZAP_BIN") >"$dir/out" 2>"$dir/err" &
   else
-    (cd "$dir" && HOME="$home" STARZAP_FIRST_FRAME_STAMP=1 exec "$bin") >"$dir/out" 2>"$dir/err" &
+    (cd "$dir" && HOME="$home" STARZAP_FIRST_FRAME_STAMP=1 exec "$STARZAP_BIN") >"$dir/out" 2>"$dir/err" &
   fi
   game=$!
-  for _ in $(seq 300); do grep -q first-frame-realtime-ns "$dir/err" && break; sleep 0.05; done
+  for _ in $(seq 300); do grep -q first-frame-realtime-ns "$dir/err" 2>/dev/null && break; sleep 0.05; done
   window=$(xdotool search --sync --pid "$game" 2>/dev/null | head -n 1)
   [ -n "$window" ] || window=$(xdotool search --sync --name Form1 | head -n 1)
   xdotool windowfocus "$window" 2>/dev/null
@@ -84,10 +82,9 @@ play() {
   echo $?
 }
 
-unset XDG_DATA_HOME XDG_CONFIG_HOME
 printf '| case | exit | the game said (standard error) | the old file | table after |\n|---|---|---|---|---|\n'
 for kind in random cut version absurd line-1mb 100mb folder fifo unreadable full-disk read-only sound no-home; do
-  dir="$top/$kind"
+  dir="$E2E_TMP/$kind"
   home="$dir/home"
   data="$home/.local/share/starzap"
   mkdir -p "$home"

@@ -8,22 +8,13 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-bin=$(realpath "${STARZAP_BIN:-build/platform/starzap}")
-assets=$(dirname "$bin")/assets
-top=$(mktemp -d /tmp/starzap-probe.XXXXXX)
-chmod 755 "$top"
-# A home of its own: the game keeps its scores, games and settings there, not in the real one.
-export HOME="$top/home"
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-mkdir -p "$HOME"
+export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+source tests/e2e/lib.sh
+assets=$(dirname "$STARZAP_BIN")/assets
+# The user "nobody" works in folders under these.
+chmod 755 "$E2E_TMP"
 chmod 777 "$HOME"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null; rm -rf "$top"; }
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$top/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$top/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+e2e_start_x
 
 # Puts the bad file of one kind in place as $2 in folder $3.
 make_case() {
@@ -57,11 +48,11 @@ echo "|---|---|---|---|---|"
 for name in gm.zunt zp.zunt bm.zunt; do
   for kind in missing empty truncated random other-format 100MB directory fifo unreadable \
     symlink-loop zero-channels one-hz flac-bomb; do
-    dir="$top/$name-$kind"
+    dir="$E2E_TMP/$name-$kind"
     mkdir -p "$dir" && chmod 777 "$dir"
     make_case "$kind" "$name" "$dir"
     (cd "$dir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/out.raw" \
-      STARZAP_FIRST_FRAME_STAMP=1 run_as "$kind" "$bin" 2>"$dir/err" >/dev/null) &
+      STARZAP_FIRST_FRAME_STAMP=1 run_as "$kind" "$STARZAP_BIN" 2>"$dir/err" >/dev/null) &
     game=$!
     for _ in $(seq 200); do grep -q first-frame "$dir/err" 2>/dev/null && break; sleep 0.05; done
     window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | tail -n 1)

@@ -24,26 +24,33 @@ std::vector<JournalEntry> ReadAll(const std::string& text, std::string& error) {
 }
 
 TEST(Journal, EveryKindReadsBackAsWritten) {
+  using K = JournalKind;
   const std::vector<JournalEntry> written{
-      {0, JournalKind::Size, 1024, 768},
-      {0, JournalKind::Pointer, -5, 2000000 / 2},
-      {0, JournalKind::Start},
-      {15, JournalKind::Held, 32},
-      {15, JournalKind::Key, 32, 1},
-      {30, JournalKind::Up, 32},
-      {30, JournalKind::Move, 1, 0, 7680, -0.5f},
-      {31, JournalKind::Press, 0, 0, 15, 3975},
-      {32, JournalKind::Release, 0, 0, 15.25f, 3975},
-      {45, JournalKind::Resize},
-      {45, JournalKind::Ticks},
-      {100, JournalKind::Answer},
-      {kJournalMaxTimeMs, JournalKind::Close},
+      {.time_ms = 0, .kind = K::Dpi, .milli_dpi = 144000},
+      {.time_ms = 0, .kind = K::Size, .width = 1024, .height = 768},
+      {.time_ms = 0, .kind = K::Pointer, .pointer_x = -5, .pointer_y = 2000000 / 2},
+      {.time_ms = 0, .kind = K::Start},
+      {.time_ms = 15, .kind = K::Held, .key = 32},
+      {.time_ms = 15, .kind = K::Key, .key = 32, .shift = 1},
+      {.time_ms = 30, .kind = K::Up, .key = 32},
+      {.time_ms = 30, .kind = K::Move, .buttons = 1, .shift = 2, .x = 7680, .y = -0.5f},
+      {.time_ms = 31, .kind = K::Press, .x = 15, .y = 3975},
+      {.time_ms = 32, .kind = K::Release, .x = 15.25f, .y = 3975},
+      {.time_ms = 40, .kind = K::Command, .command = 6},
+      {.time_ms = 45, .kind = K::Resize},
+      {.time_ms = 45, .kind = K::Ticks},
+      {.time_ms = 100, .kind = K::Answer},
+      {.time_ms = kJournalMaxTimeMs, .kind = K::Close},
   };
   std::ostringstream out;
   JournalWriter writer(out);
   for (const JournalEntry& entry : written) writer.Write(entry);
-  EXPECT_EQ(out.str().substr(0, out.str().find('\n', 20) + 1),
-            "starzap-journal 1\n0 size 1024 768\n");
+  // Each number in its place on the line: old journals must keep reading the same.
+  EXPECT_EQ(out.str(),
+            "starzap-journal 1\n0 dpi 144000\n0 size 1024 768\n0 pointer -5 1000000\n0 start\n"
+            "15 held 32\n15 key 32 1\n30 up 32\n30 move 1 2 7680 -0.5\n31 press 15 3975\n"
+            "32 release 15.25 3975\n40 command 6\n45 resize\n45 ticks\n100 answer\n" +
+                std::to_string(kJournalMaxTimeMs) + " close\n");
   std::string error;
   EXPECT_EQ(ReadAll(out.str(), error), written);
   EXPECT_EQ(error, "");
@@ -70,7 +77,7 @@ TEST(Journal, AWriteThatFailsIsToldOnce) {
   int told = 0;
   writer.OnFailure([&] { ++told; });
   EXPECT_TRUE(writer.Kept());
-  for (int i = 0; i < 3; ++i) writer.Write({i, JournalKind::Ticks});
+  for (int i = 0; i < 3; ++i) writer.Write({.time_ms = i, .kind = JournalKind::Ticks});
   EXPECT_EQ(told, 1);
   EXPECT_FALSE(writer.Kept());
 }
@@ -81,7 +88,7 @@ TEST(Journal, CommentsBlankLinesAndSpacingAreForPeople) {
       ReadAll("starzap-journal 1\r\n# a comment\n\n  0   start\r\n\t7 key 37 0\n", error);
   EXPECT_EQ(error, "");
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1], (JournalEntry{7, JournalKind::Key, 37, 0}));
+  EXPECT_EQ(entries[1], (JournalEntry{.time_ms = 7, .kind = JournalKind::Key, .key = 37}));
 }
 
 TEST(Journal, DamagedFilesAreRefusedAtTheirLine) {

@@ -1,8 +1,9 @@
 // Binds this subsystem's handlers by name.
+#include "game/options/form_resize.h"
 #include "game/options/options.h"
 #include "game/options/pause.h"
 #include "game/options/sound.h"
-#include "game/options/window.h"
+#include "game/options/window_commands.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 // Stands the ship on the bottom edge and paints the nebula at every resize.
-#include "game/options/window.h"
+#include "game/options/form_resize.h"
 #include "scene/conversions.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "game/options/sound.h"
 
 #include "game/menu_switch.h"
-#include "game/options/sound_files.h"
+#include "game/options/sound_file_names.h"
 #include "scene/errors.h"
 
 namespace game {

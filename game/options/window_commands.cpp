@@ -1,7 +1,7 @@
 // The menu's window commands: Minimize, the see-through mode switch and Exit.
 #include "game/menu_switch.h"
 #include "game/options/pause.h"
-#include "game/options/window.h"
+#include "game/options/window_commands.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "events/platform.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/mixer_library.h"
-#include "platform/audio/sound_files.h"
+#include "platform/audio/sound_file_access.h"
 
 namespace platform::audio {
 

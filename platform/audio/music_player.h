@@ -8,7 +8,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/mixer_library.h"
-#include "platform/audio/sound_files.h"
+#include "platform/audio/sound_file_access.h"
 #include "scene/services.h"
 
 namespace platform::audio {

@@ -14,7 +14,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/effect_player.h"
 #include "platform/audio/music_player.h"
-#include "platform/audio/sound_files.h"
+#include "platform/audio/sound_file_access.h"
 
 namespace platform::audio {
 namespace {

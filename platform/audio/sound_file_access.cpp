@@ -1,5 +1,5 @@
 // Finding, stamping and reading sound files.
-#include "platform/audio/sound_files.h"
+#include "platform/audio/sound_file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,11 +1,10 @@
-// The window's resize handling and its three commands: minimize, see-through mode, exit.
+// The menu's window commands: Minimize, the see-through mode switch and Exit.
 #pragma once
 
 #include "events/program.h"
 
 namespace game {
 
-void Form_Resize(events::Program& program);
 // Flips the pause switch, then minimizes the window.
 void Label12_Click(events::Program& program);
 // Switches the see-through, click-through window style on and off.

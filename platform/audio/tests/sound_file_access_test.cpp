@@ -1,6 +1,6 @@
 // Sound names are found in the working directory, else in the installed folder, and nothing
 // but a plain file name is ever looked up there.
-#include "platform/audio/sound_files.h"
+#include "platform/audio/sound_file_access.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
