@@ -2,11 +2,11 @@
 #include "platform/fonts.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "platform/caption_layout.h"
+#include "platform/warnings.h"
 #include "scene/geometry.h"
 
 namespace platform {
@@ -39,16 +39,13 @@ TTF_Font* Fonts::Face(const scene::Font& font) const {
     // Light hinting keeps the advance widths unrounded, as narrow as the face was drawn.
     TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
   }
-  if (!warned_) {
-    if (!face) {
-      std::fprintf(stderr, "starzap: no font for the captions, they stay blank (install %s)\n",
-                   kCaptionFontPackage);
-      warned_ = true;
-    } else if (!file.asked_family) {
-      std::fprintf(stderr, "starzap: %s not found, captions in %s may not fit (install %s)\n",
-                   kCaptionFamily, file.family.c_str(), kCaptionFontPackage);
-      warned_ = true;
-    }
+  // One line about the captions' font, for the first face that is missing or a stand-in.
+  if (!face) {
+    Warnings().Once("font", std::string("no font for the captions, they stay blank (install ") +
+                                kCaptionFontPackage + ")");
+  } else if (!file.asked_family) {
+    Warnings().Once("font", std::string(kCaptionFamily) + " not found, captions in " + file.family +
+                                " may not fit (install " + kCaptionFontPackage + ")");
   }
   open_.emplace_back(font, face);
   return face;

@@ -39,7 +39,6 @@ class Fonts : public scene::TextMeasurer {
   float twips_per_pixel_;
   mutable FontFiles files_;
   mutable std::vector<std::pair<scene::Font, TTF_Font*>> open_;
-  mutable bool warned_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // Layout, look and input of the in-window message boxes.
 #include "platform/message_boxes.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/caption_layout.h"
@@ -25,7 +27,9 @@ constexpr scene::Colour kTitleBar = scene::RGB(10, 36, 106);
 constexpr scene::Colour kText = scene::RGB(0, 0, 0);
 
 bool Inside(const scene::PixelRect& r, int x, int y) {
-  return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+  const SDL_Point point{x, y};
+  const SDL_Rect rect{r.x, r.y, r.w, r.h};
+  return SDL_PointInRect(&point, &rect);
 }
 
 void Fill(SDL_Surface* s, int x, int y, int w, int h, scene::Colour c) {

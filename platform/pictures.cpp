@@ -23,6 +23,7 @@ SurfacePtr Load(const std::string& path) {
 
 // Nearest-neighbour stretch of an indexed picture straight from its palette, the transparent
 // index becoming alpha 0: no full-size colour copy of a large picture is ever made.
+// Not SDL_BlitScaled: it refuses an 8-bit source, and a converted copy samples other pixels.
 void StretchIndexed(SDL_Surface* source, SDL_Surface* target) {
   Uint32 key = 0;
   const bool keyed = SDL_GetColorKey(source, &key) == 0;

@@ -18,7 +18,6 @@ class PointerPosition {
  private:
   SDL_Window* window_;
   events::POINT last_;
-  bool told_unknown_ = false;
 };
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 // Frame composition onto the window surface, the refresh cap and PaintPicture.
 #include "platform/presenter.h"
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "platform/pixels.h"
+#include "platform/warnings.h"
 #include "scene/drawing.h"
 
 namespace platform {
@@ -16,12 +17,10 @@ constexpr int kFallbackRefreshHz = 60;
 // in silence.
 SDL_Surface* WindowSurface(SDL_Window* window) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  static bool told = false;
-  if (!surface && !told) {
-    told = true;
+  if (!surface) {
     const char* why = SDL_GetError();
-    std::fprintf(stderr, "starzap: cannot draw into the window: %s\n",
-                 *why ? why : "the video driver gives it no surface");
+    Warnings().Once("surface", std::string("cannot draw into the window: ") +
+                                   (*why ? why : "the video driver gives it no surface"));
   }
   return surface;
 }

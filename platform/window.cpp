@@ -2,29 +2,16 @@
 // that follow them, and waiting for the window system.
 #include "platform/window.h"
 
-#include <SDL_syswm.h>
-#include <X11/Xutil.h>
-#include <poll.h>
-
 #include <cstdio>
 
 #include "platform/window_icon.h"
+#include "platform/x11.h"
 
 namespace platform {
 namespace {
 
 // The class the desktop matches the window to its menu entry by (StartupWMClass).
 constexpr const char* kWindowClass = "starzap";
-
-// SDL 2 names the X11 class after the binary's file name, which a renamed copy or a wrapper
-// changes; on Wayland it does the same for the app id, and there is nothing to set.
-void SetWindowClass(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  XClassHint hint{const_cast<char*>(kWindowClass), const_cast<char*>(kWindowClass)};
-  XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
-}
 
 // SDL asks X11 compositors to leave its windows alone, which would keep the see-through mode
 // opaque under one; the window makes no such request.
@@ -64,7 +51,9 @@ Window::Window(const char* title, const std::vector<std::string>& icon_files,
     std::fprintf(stderr, "starzap: cannot open the window: %s\n", SDL_GetError());
     return;
   }
-  SetWindowClass(window_);
+  // SDL 2 names the X11 class after the binary's file name, which a renamed copy or a wrapper
+  // changes; on Wayland it does the same for the app id, and there is nothing to set.
+  x11::SetClassHint(window_, kWindowClass);
   SetWindowIcon(window_, icon_files);
   // A click that gives the window the focus is a click like any other: on X11 SDL drops one
   // that comes within 10 ms of the focus, which a full-screen window gains as it is shown.
@@ -120,24 +109,10 @@ bool Window::Restored() {
 }
 
 bool Window::WaitForInput(std::optional<std::int64_t> timeout_ns) const {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) {
-    // Rounded up: waking early only costs another wait, waking late delays a tick.
-    const int timeout_ms = timeout_ns ? static_cast<int>((*timeout_ns + 999999) / 1000000) : -1;
-    return SDL_WaitEventTimeout(nullptr, timeout_ms) != 0;
-  }
-  // SDL's own wait pumps the X connection two more times around its poll, and its timeout is
-  // in whole milliseconds; ppoll on the connection wakes to the microsecond.
-  Display* display = info.info.x11.display;
-  if (XEventsQueued(display, QueuedAfterFlush) > 0) return true;
-  pollfd x_connection{ConnectionNumber(display), POLLIN, 0};
-  timespec timeout{};
-  if (timeout_ns) {
-    timeout.tv_sec = static_cast<time_t>(*timeout_ns / 1000000000);
-    timeout.tv_nsec = static_cast<long>(*timeout_ns % 1000000000);
-  }
-  return ppoll(&x_connection, 1, timeout_ns ? &timeout : nullptr, nullptr) > 0;
+  if (const std::optional<bool> input = x11::WaitForInput(window_, timeout_ns)) return *input;
+  // Rounded up: waking early only costs another wait, waking late delays a tick.
+  const int timeout_ms = timeout_ns ? static_cast<int>((*timeout_ns + 999999) / 1000000) : -1;
+  return SDL_WaitEventTimeout(nullptr, timeout_ms) != 0;
 }
 
 void Window::ScreenOrigin(int& x, int& y) const {
@@ -152,12 +127,7 @@ void Window::ScreenOrigin(int& x, int& y) const {
 }
 
 std::optional<scene::PixelRect> Window::ExposedArea(const SDL_SysWMmsg& message) const {
-  if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  const XEvent& event = message.msg.x11.event;
-  if (event.type != Expose || event.xexpose.window != static_cast<::Window>(NativeHandle()))
-    return std::nullopt;
-  return scene::PixelRect{event.xexpose.x, event.xexpose.y, event.xexpose.width,
-                          event.xexpose.height};
+  return x11::ExposedArea(message, NativeHandle());
 }
 
 void Window::ToggleFullScreen() {
@@ -178,10 +148,7 @@ void Window::ToggleFullScreen() {
 }
 
 std::intptr_t Window::NativeHandle() const {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-  return static_cast<std::intptr_t>(info.info.x11.window);
+  return x11::WindowId(window_);
 }
 
 }  // namespace platform

@@ -133,9 +133,7 @@ void AudioDevice::Forget(const void* owner, std::unique_lock<std::mutex>& lock) 
 }
 
 void AudioDevice::WarnOnce(const std::string& key, const std::string& message) {
-  const std::lock_guard lock(warnings_mutex_);
-  if (!warned_.insert(key).second) return;
-  warnings_ << "starzap: " << message << '\n' << std::flush;
+  warnings_.Once(key, message);
 }
 
 }  // namespace platform::audio

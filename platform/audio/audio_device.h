@@ -9,9 +9,10 @@
 #include <functional>
 #include <iostream>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
+
+#include "store/notices.h"
 
 namespace platform::audio {
 
@@ -68,9 +69,7 @@ class AudioDevice {
   const void* running_ = nullptr;  // the owner of the job under way
   bool closing_ = false;
   int music_percent_ = 100, effects_percent_ = 100;
-  std::mutex warnings_mutex_;
-  std::ostream& warnings_;
-  std::set<std::string> warned_;
+  store::Notices warnings_;
   std::thread worker_;
 };
 

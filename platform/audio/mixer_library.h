@@ -6,26 +6,32 @@
 
 namespace platform::audio {
 
+// Every mixer call the game makes, by its name without the Mix_ prefix.
+#define STARZAP_MIXER_CALLS(CALL) \
+  CALL(Init)                      \
+  CALL(Quit)                      \
+  CALL(OpenAudio)                 \
+  CALL(CloseAudio)                \
+  CALL(AllocateChannels)          \
+  CALL(LoadWAV_RW)                \
+  CALL(FreeChunk)                 \
+  CALL(PlayChannelTimed)          \
+  CALL(GroupOldest)               \
+  CALL(HaltChannel)               \
+  CALL(LoadMUS_RW)                \
+  CALL(FreeMusic)                 \
+  CALL(PlayMusic)                 \
+  CALL(PlayingMusic)              \
+  CALL(HaltMusic)                 \
+  CALL(PauseMusic)                \
+  CALL(ResumeMusic)               \
+  CALL(Volume)                    \
+  CALL(VolumeMusic)
+
 struct MixerLibrary {
-  decltype(&::Mix_Init) Init;
-  decltype(&::Mix_Quit) Quit;
-  decltype(&::Mix_OpenAudio) OpenAudio;
-  decltype(&::Mix_CloseAudio) CloseAudio;
-  decltype(&::Mix_AllocateChannels) AllocateChannels;
-  decltype(&::Mix_LoadWAV_RW) LoadWAV_RW;
-  decltype(&::Mix_FreeChunk) FreeChunk;
-  decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
-  decltype(&::Mix_GroupOldest) GroupOldest;
-  decltype(&::Mix_HaltChannel) HaltChannel;
-  decltype(&::Mix_LoadMUS_RW) LoadMUS_RW;
-  decltype(&::Mix_FreeMusic) FreeMusic;
-  decltype(&::Mix_PlayMusic) PlayMusic;
-  decltype(&::Mix_PlayingMusic) PlayingMusic;
-  decltype(&::Mix_HaltMusic) HaltMusic;
-  decltype(&::Mix_PauseMusic) PauseMusic;
-  decltype(&::Mix_ResumeMusic) ResumeMusic;
-  decltype(&::Mix_Volume) Volume;
-  decltype(&::Mix_VolumeMusic) VolumeMusic;
+#define STARZAP_MIXER_FIELD(name) decltype(&::Mix_##name) name;
+  STARZAP_MIXER_CALLS(STARZAP_MIXER_FIELD)
+#undef STARZAP_MIXER_FIELD
 };
 
 // Loads the library on the first call; null (with SDL's error set) if it cannot be loaded.

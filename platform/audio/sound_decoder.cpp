@@ -4,7 +4,6 @@
 #include "platform/audio/sound_decoder.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/audio/shared_library.h"
 #include "platform/audio/sound_header.h"
 
 namespace platform::audio {
@@ -29,16 +29,11 @@ const SndfileLibrary* LoadSndfile() {
   static const SndfileLibrary* loaded = nullptr;
   static std::once_flag once;
   std::call_once(once, [] {
-    // Stays loaded to the end, like the mixer.
-    void* handle = dlopen("libsndfile.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) return;
-    library.open_virtual =
-        reinterpret_cast<decltype(library.open_virtual)>(dlsym(handle, "sf_open_virtual"));
-    library.readf_short =
-        reinterpret_cast<decltype(library.readf_short)>(dlsym(handle, "sf_readf_short"));
-    library.close = reinterpret_cast<decltype(library.close)>(dlsym(handle, "sf_close"));
-    library.strerror = reinterpret_cast<decltype(library.strerror)>(dlsym(handle, "sf_strerror"));
-    if (library.open_virtual && library.readf_short && library.close && library.strerror) {
+    void* handle = SDL_LoadObject("libsndfile.so.1");
+    if (handle && LoadFunction(handle, "sf_open_virtual", library.open_virtual) &&
+        LoadFunction(handle, "sf_readf_short", library.readf_short) &&
+        LoadFunction(handle, "sf_close", library.close) &&
+        LoadFunction(handle, "sf_strerror", library.strerror)) {
       loaded = &library;
     }
   });

@@ -31,6 +31,8 @@ TEST(XftDpi, ReadsTheValueAndRefusesWhatIsNoResolution) {
       {"MyXft.dpi:\t192\n", std::nullopt},        // another resource
       {"Xft.dpi\t192\n", std::nullopt},           // no colon: no resource line
       {"Xft.dpi:\t96\nXft.dpi:\t192\n", 192.0f},  // the later line wins
+      {"*dpi:\t120\n", 120.0f},                   // a wildcard line, as Xft itself reads it
+      {"Xft.dpi:\t144\n*dpi:\t120\n", 144.0f},    // the exact name over the wildcard
   };
   for (const auto& c : cases) {
     EXPECT_EQ(XftDpi(c.resources), c.dpi) << '"' << c.resources << '"';
