@@ -1,28 +1,28 @@
 // Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
 #include <cerrno>
-#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 #include "events/clock.h"
 #include "events/comfort.h"
 #include "events/command_line.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
+#include "events/platform.h"
 #include "events/program.h"
 #include "events/recorder.h"
 #include "events/replay.h"
+#include "events/run_ending.h"
 #include "game/game.h"
 #include "game/headless_replay.h"
 #include "game/records/held_music.h"
@@ -30,26 +30,10 @@
 #include "game/records/remembered_switches.h"
 #include "game/records/scores_listing.h"
 #include "game/run_report.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/effect_player.h"
-#include "platform/audio/music_player.h"
-#include "platform/audio/sound_files.h"
-#include "platform/caption_cache.h"
-#include "platform/desktop_dpi.h"
-#include "platform/event_loop.h"
-#include "platform/fonts.h"
-#include "platform/gamepads.h"
-#include "platform/hang_up.h"
+#include "platform/game_platform.h"
 #include "platform/key_codes.h"
-#include "platform/key_repeat.h"
-#include "platform/message_boxes.h"
-#include "platform/pictures.h"
-#include "platform/presenter.h"
-#include "platform/replay_window.h"
 #include "platform/resource_limits.h"
 #include "platform/startup.h"
-#include "platform/window.h"
-#include "platform/window_system.h"
 #include "scene/form.h"
 #include "store/places.h"
 
@@ -61,7 +45,7 @@ struct Journals {
   std::ofstream record;
   // The scale the replayed game ran at, from its journal: the window draws at it too, so its
   // captions fit the places the game gives them.
-  std::int32_t replay_milli_dpi = events::kJournalStandardMilliDpi;
+  std::optional<std::int32_t> replay_milli_dpi;
 };
 
 // The first scale a checked journal gives before its start; the file is read again from its top.
@@ -77,145 +61,109 @@ std::int32_t JournalScale(std::ifstream& in) {
   return milli_dpi;
 }
 
-// Opens the window and plays until it closes (from the player, or from a journal); returns the
-// exit status: 1 if the window cannot open, 2 if a journal failed on the way. The window and
-// everything drawn in it are gone when this returns.
-int RunGame(const events::CommandLine& command_line, const events::Comfort& comfort,
-            const std::string& config, Journals& journals, scene::Form& form,
-            platform::Pictures& pictures, platform::FontFiles font_files, const std::string& assets,
-            platform::audio::EffectPlayer& effects, platform::audio::MusicPlayer& music,
-            game::PlayerRecords& records) {
-  // A titled window of --window's size for this run, or as the settings ask; else full screen,
-  // and F11 gives that window.
-  const events::WindowSize framed =
-      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
-  platform::WindowPlacement placement{command_line.display};
-  if (command_line.window || !comfort.full_screen)
-    placement = {command_line.display, framed.width, framed.height};
-  // The desktop shows the game's name; Form1's own caption stays as the layout has it.
-  platform::Window window(
-      "Starzap", {assets + "icon.png", assets + "icon-64.png", assets + "icon-128.png"}, placement);
-  if (!window.Ok()) return 1;
-  if (const std::string problem = platform::ColourDepthProblem(window.Handle()); !problem.empty()) {
-    std::fprintf(stderr, "starzap: %s\n", problem.c_str());
-    return 1;
+// One run of the game: what its program runs on, how it is played, and how it ends.
+struct Run {
+  const events::Clock& clock;
+  events::Platform parts;
+  std::function<void(events::Program&)> play;
+  events::GameEnd* game_end = nullptr;
+  events::DeliveryTap* tap = nullptr;
+  // How the run ended, reported with its score when given.
+  const events::RunEnding* report = nullptr;
+  // After play: what voids the report (a replayed file that changed on the way), if anything.
+  std::function<std::string()> fault = [] { return std::string(); };
+  // Whether the journal written is whole; the exit status says so.
+  std::function<bool()> kept = [] { return true; };
+};
+
+// Every run ends here: the program built, played to its end and reported; gives the status.
+int PlayAndReport(scene::Form& form, const events::Comfort& comfort, const Run& run,
+                  const std::string& journal_name) {
+  events::Program program(form, run.clock, run.parts, game::GameHandlers());
+  program.game_end = run.game_end;
+  program.comfort = comfort;
+  program.SetTap(run.tap);
+  run.play(program);
+  if (const std::string fault = run.fault(); !fault.empty()) {
+    std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
+                 events::Printable(journal_name).c_str(), fault.c_str());
+    return 2;
   }
-  window.SetFramedSize(framed.width, framed.height);
-  int width = 0, height = 0;
-  window.Size(width, height);
-  // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
-  // scale asked for; a replay's at the scale of its journal.
-  const double dots_per_inch = command_line.scale
-                                   ? platform::kStandardDotsPerInch * *command_line.scale
-                                   : platform::DesktopDotsPerInch(window.Handle());
-  // Through the journal's unit, so that a replay converts exactly as this run does.
-  const float twips_per_pixel = events::TwipsPerPixelAt(
-      journals.replay.is_open() ? journals.replay_milli_dpi
-                                : static_cast<std::int32_t>(std::lround(dots_per_inch * 1000)));
-  form.SetTwipsPerPixel(twips_per_pixel);
+  if (run.report) std::fputs(game::RunReport(form, *run.report).c_str(), stdout);
+  return run.kept() ? 0 : 2;
+}
 
-  platform::Fonts fonts(twips_per_pixel, std::move(font_files));
-  platform::CaptionCache captions(fonts);
-  platform::Presenter presenter(window, form, pictures, captions);
-  platform::MessageBoxes boxes(fonts,
-                               [&](const scene::PixelRect& area) { presenter.Invalidate(area); });
-  presenter.SetBoxes(&boxes);
-  window.OnRedrawAll([&] { presenter.RedrawAll(); });
-  boxes.SetWindowSize(width, height);
+// The replayed journal in the window, at its own pace.
+int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
+           std::ifstream& journal, const std::string& journal_name) {
+  events::JournalReader reader(journal);
+  events::VirtualClock journal_clock;
+  events::Replay replay(reader, form, journal_clock, platform.ReplayHooks());
+  const events::Platform calls = platform.Calls();
+  Run run{journal_clock,
+          {replay, calls.sound, replay, replay, calls.scene},
+          [&](events::Program& program) { replay.Play(program); }};
+  run.report = &replay.Ending();
+  run.fault = [&] { return reader.Error(); };
+  return PlayAndReport(form, comfort, run, journal_name);
+}
 
-  form.SetSizeInPixels(width, height);
-  form.AttachWindow(&window);
-  form.AttachPainter(&presenter);
-  form.AttachTextMeasurer(&fonts);
-  // Before Start: Form_Load gives the music player its file. MediaPlayer1 is never given one
-  // and so needs no engine: its pause flag alone is all the game touches.
-  form.MediaPlayer2.SetEngine(&music);
-
-  events::SteadyClock clock;
-  platform::KeyState keys;
-  platform::Gamepads pads(keys);
-  // Looking for gamepads waits until the first frame is up, so it never delays it.
-  presenter.OnFirstFrame([&] {
-    platform::StampFirstFrame();
-    // A window manager does not always hand the keyboard to a new window (one start in three
-    // under openbox once went without it): the game asks for it once it shows.
-    SDL_RaiseWindow(window.Handle());
-    pads.Open(platform::DesktopKeyRepeat(window.Handle()),
-              config.empty() ? std::string() : config + "gamecontrollerdb.txt");
-  });
-  platform::EventLoop loop(window, form, presenter, boxes, keys, pads, clock);
-  loop.SetComfort(platform::KeyMap(comfort.key_left, comfort.key_right, comfort.key_fire),
-                  comfort.pause_on_focus_loss);
-  platform::WindowSystem user32(window, keys, form, game::GameHandlers().menu, boxes);
-  if (journals.replay.is_open()) {
-    events::JournalReader reader(journals.replay);
-    events::VirtualClock journal_clock;
-    events::Replay replay(reader, form, journal_clock,
-                          platform::WindowedReplayHooks(window, presenter, boxes, user32, clock));
-    events::Program program(form, journal_clock, {replay, effects, replay, replay},
-                            game::GameHandlers());
-    program.comfort = comfort;
-    replay.Play(program);
-    if (!reader.Error().empty()) {
-      std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
-                   events::Printable(command_line.replay).c_str(), reader.Error().c_str());
-      return 2;
-    }
-    std::fputs(game::RunReport(form, replay.Ending()).c_str(), stdout);
-    return 0;
-  }
+// A live game, recorded as it is played: into the file asked for, or kept for the player.
+int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
+         const events::Clock& clock, const events::CommandLine& command_line, std::ofstream& record,
+         game::PlayerRecords& records) {
+  platform::Window& window = platform.GameWindow();
   // The next start opens as the player left it.
-  loop.OnWindowModeChanged([&] {
+  platform.Parts().loop.OnWindowModeChanged([&] {
     int w = 0, h = 0;
     window.FramedSize(w, h);
     records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
                              {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
   });
+  const events::Platform calls = platform.Calls();
   // Held until the remembered switches are set: music left off never sounds.
-  game::HeldMusic held_music(music);
-  form.MediaPlayer2.SetEngine(&held_music);
-  // A live game is recorded as it is played: into the file asked for, or kept for the player.
-  std::ostream* const kept_journal = records.StartGame(!journals.record.is_open());
-  std::ostream* const journal = journals.record.is_open() ? &journals.record : kept_journal;
-  game::SwitchesWatch watch(
-      loop, form, [&](const game::SwitchStates& changed) { records.SwitchesChanged(changed); });
-  // After start-up: the switches left off are turned off before the first tick.
-  const auto start = [&](events::Program& program) {
+  game::HeldMusic held_music(*calls.scene.music);
+  scene::Services scene = calls.scene;
+  scene.music = &held_music;
+  game::SwitchesWatch watch(calls.loop, form, [&](const game::SwitchStates& changed) {
+    records.SwitchesChanged(changed);
+  });
+  const auto play = [&](events::Program& program) {
     program.Start();
     // Form_Load has named the effects: they decode on the sound thread before the first shot.
-    effects.Prepare(program.vars.ShotSoundFile);
-    effects.Prepare(program.vars.HitSoundFile);
+    platform.PrepareEffect(program.vars.ShotSoundFile);
+    platform.PrepareEffect(program.vars.HitSoundFile);
+    // After start-up: the switches left off are turned off before the first tick.
     game::SetSwitches(program, records.Switches(command_line.switches));
     held_music.Release();
     watch.Watch();
-  };
-  if (journal) {
-    events::Recorder recorder(*journal, form, clock, user32, boxes);
-    events::Program program(form, recorder, {recorder, effects, recorder, watch},
-                            game::GameHandlers());
-    program.game_end = records.GameEnd(recorder);
-    program.comfort = comfort;
-    program.SetTap(&recorder);
-    if (journals.record.is_open()) {
-      recorder.OnWriteFailure([&] {
-        std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
-                     events::Printable(command_line.record).c_str(), std::strerror(errno));
-      });
-    }
-    start(program);
     program.Run();
     records.Finish();
-    if (!journals.record.is_open()) return 0;
-    std::fputs(game::RunReport(form, recorder.Ending()).c_str(), stdout);
-    return recorder.Kept() ? 0 : 2;
+  };
+  std::ostream* const kept_journal = records.StartGame(!record.is_open());
+  std::ostream* const journal = record.is_open() ? &record : kept_journal;
+  if (!journal) {
+    const Run run{clock,
+                  {calls.desktop, calls.sound, calls.dialogs, watch, scene},
+                  play,
+                  records.GameEnd(clock)};
+    return PlayAndReport(form, comfort, run, command_line.record);
   }
-  events::Program program(form, clock, {user32, effects, boxes, watch}, game::GameHandlers());
-  program.game_end = records.GameEnd(clock);
-  program.comfort = comfort;
-  start(program);
-  program.Run();
-  records.Finish();
-  return 0;
+  events::Recorder recorder(*journal, form, clock, calls.desktop, calls.dialogs);
+  Run run{recorder,
+          {recorder, calls.sound, recorder, watch, scene},
+          play,
+          records.GameEnd(recorder),
+          &recorder};
+  if (record.is_open()) {
+    recorder.OnWriteFailure([&] {
+      std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
+                   events::Printable(command_line.record).c_str(), std::strerror(errno));
+    });
+    run.report = &recorder.Ending();
+    run.kept = [&] { return recorder.Kept(); };
+  }
+  return PlayAndReport(form, comfort, run, command_line.record);
 }
 
 }  // namespace
@@ -306,26 +254,37 @@ int Main(int argc, char** argv) {
                  names.c_str(), assets.c_str(), places.c_str());
     return 1;
   }
-  // The pictures decode and the caption faces are looked up on the side while SDL starts and
-  // the window opens.
-  platform::Pictures pictures(assets);
-  pictures.Preload(form);
-  platform::FontFiles font_files;
-  platform::SdlSession sdl;
-  if (!sdl.Ok()) return 1;
-  platform::EndOnHangUp();
-  // The sound device opens in the background while the window comes up; the players catch
-  // up once it is open. The sound files are looked for here and then in the assets folder.
-  platform::audio::AudioDevice audio;
-  audio.SetVolumes(comfort.music_volume, comfort.effects_volume);
-  const platform::audio::SoundFiles sound_files(assets);
-  platform::audio::EffectPlayer effects(audio, sound_files);
-  platform::audio::MusicPlayer music(audio, sound_files);
-
-  const std::string config =
-      player_folders.config ? player_folders.config->string() + "/" : std::string();
-  const int status = RunGame(command_line, comfort, config, journals, form, pictures,
-                             std::move(font_files), assets, effects, music, records);
+  // A titled window of --window's size for this run, or as the settings ask; else full screen,
+  // and F11 gives that window.
+  const events::WindowSize framed =
+      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
+  platform::GamePlatformOptions options{
+      .assets = assets,
+      .placement = {command_line.display},
+      .framed_width = framed.width,
+      .framed_height = framed.height,
+      .scale = command_line.scale,
+      .journal_milli_dpi = journals.replay_milli_dpi,
+      .menu = game::GameHandlers().menu,
+      .keys = platform::KeyMap(comfort.key_left, comfort.key_right, comfort.key_fire),
+      .pause_on_focus_loss = comfort.pause_on_focus_loss,
+      .gamepad_mappings = player_folders.config
+                              ? player_folders.config->string() + "/gamecontrollerdb.txt"
+                              : std::string(),
+      .music_volume = comfort.music_volume,
+      .effects_volume = comfort.effects_volume};
+  if (command_line.window || !comfort.full_screen) {
+    options.placement = {command_line.display, framed.width, framed.height};
+  }
+  events::SteadyClock clock;
+  platform::GamePlatform platform(form, clock, options);
+  int status = 1;
+  if (platform.Ok()) {
+    status = journals.replay.is_open()
+                 ? Replay(form, comfort, platform, journals.replay, command_line.replay)
+                 : Play(form, comfort, platform, clock, command_line, journals.record, records);
+  }
+  platform.CloseWindow();
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

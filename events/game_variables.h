@@ -8,7 +8,7 @@
 
 namespace events {
 
-struct WindowVariables {
+struct GameVariables {
   std::string HitSoundFile;
   std::string ShotSoundFile;
   POINT CursorPos;
