@@ -13,9 +13,9 @@
 #include <string>
 #include <system_error>
 
+#include "app/command_line.h"
 #include "events/clock.h"
 #include "events/comfort.h"
-#include "events/command_line.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
 #include "events/platform.h"
@@ -110,7 +110,7 @@ int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlat
 
 // A live game, recorded as it is played: into the file asked for, or kept for the player.
 int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-         const events::Clock& clock, const events::CommandLine& command_line, std::ofstream& record,
+         const events::Clock& clock, const app::CommandLine& command_line, std::ofstream& record,
          game::PlayerRecords& records) {
   platform::Window& window = platform.GameWindow();
   // The next start opens as the player left it.
@@ -187,13 +187,13 @@ int Main(int argc, char** argv) {
   // said so, rather than killing the game mid-play. A handler that does nothing rather than
   // ignoring the signal: a program a library starts gets the default back.
   std::signal(SIGPIPE, [](int) {});
-  events::CommandLine command_line = events::ParseCommandLine(events::CommandLineWords(argc, argv));
+  app::CommandLine command_line = app::ParseCommandLine(app::CommandLineWords(argc, argv));
   if (!command_line.error.empty()) {
-    std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), events::Usage().c_str());
+    std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), app::Usage().c_str());
     return 2;
   }
   if (command_line.help) {
-    std::fputs(events::Usage().c_str(), stdout);
+    std::fputs(app::Usage().c_str(), stdout);
     return 0;
   }
   if (command_line.version) {
