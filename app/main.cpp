@@ -1,4 +1,5 @@
-// Starzap: sets up SDL and the platform layer, then runs the game until its window closes.
+// Starzap: reads the command line and the player's settings, then plays, records or replays one
+// game on the platform GamePlatform wires together.
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -59,6 +60,58 @@ std::int32_t JournalScale(std::ifstream& in) {
   in.clear();
   in.seekg(0);
   return milli_dpi;
+}
+
+// Checks the journal to replay and opens the one to record; false (said why) if one will not do.
+bool OpenJournals(const app::CommandLine& command_line, Journals& journals) {
+  if (!command_line.replay.empty()) {
+    const std::string fault = events::OpenCheckedJournal(command_line.replay, journals.replay);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "starzap: %s: %s\n", events::Printable(command_line.replay).c_str(),
+                   fault.c_str());
+      return false;
+    }
+    journals.replay_milli_dpi = JournalScale(journals.replay);
+  }
+  if (!command_line.record.empty()) {
+    journals.record.open(command_line.record, std::ios::binary | std::ios::trunc);
+    if (!journals.record) {
+      std::fprintf(stderr, "starzap: %s: cannot be written (%s)\n",
+                   events::Printable(command_line.record).c_str(), std::strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}
+
+// The platform this run asks for, from its command line over the player's settings.
+platform::GamePlatformOptions PlatformOptions(const app::CommandLine& command_line,
+                                              const events::Comfort& comfort,
+                                              const Journals& journals, const std::string& assets,
+                                              const store::Places& player_folders) {
+  // A titled window of --window's size for this run, or as the settings ask; else full screen,
+  // and F11 gives that window.
+  const events::WindowSize framed =
+      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
+  platform::GamePlatformOptions options{
+      .assets = assets,
+      .placement = {command_line.display},
+      .framed_width = framed.width,
+      .framed_height = framed.height,
+      .scale = command_line.scale,
+      .journal_milli_dpi = journals.replay_milli_dpi,
+      .menu = game::GameHandlers().menu,
+      .keys = platform::KeyMap(comfort.key_left, comfort.key_right, comfort.key_fire),
+      .pause_on_focus_loss = comfort.pause_on_focus_loss,
+      .gamepad_mappings = player_folders.config
+                              ? player_folders.config->string() + "/gamecontrollerdb.txt"
+                              : std::string(),
+      .music_volume = comfort.music_volume,
+      .effects_volume = comfort.effects_volume};
+  if (command_line.window || !comfort.full_screen) {
+    options.placement = {command_line.display, framed.width, framed.height};
+  }
+  return options;
 }
 
 // One run of the game: what its program runs on, how it is played, and how it ends.
@@ -221,23 +274,7 @@ int Main(int argc, char** argv) {
       records.Comfort(command_line.settings, platform::CheckGameKeyName);
   // Journals are checked and opened before any window: a bad one costs nothing else.
   Journals journals;
-  if (!command_line.replay.empty()) {
-    const std::string fault = events::OpenCheckedJournal(command_line.replay, journals.replay);
-    if (!fault.empty()) {
-      std::fprintf(stderr, "starzap: %s: %s\n", events::Printable(command_line.replay).c_str(),
-                   fault.c_str());
-      return 2;
-    }
-    journals.replay_milli_dpi = JournalScale(journals.replay);
-  }
-  if (!command_line.record.empty()) {
-    journals.record.open(command_line.record, std::ios::binary | std::ios::trunc);
-    if (!journals.record) {
-      std::fprintf(stderr, "starzap: %s: cannot be written (%s)\n",
-                   events::Printable(command_line.record).c_str(), std::strerror(errno));
-      return 2;
-    }
-  }
+  if (!OpenJournals(command_line, journals)) return 2;
   if (const std::string problem = platform::ResourceLimitProblem(); !problem.empty()) {
     std::fprintf(stderr, "starzap: %s\n", problem.c_str());
     return 1;
@@ -254,30 +291,9 @@ int Main(int argc, char** argv) {
                  names.c_str(), assets.c_str(), places.c_str());
     return 1;
   }
-  // A titled window of --window's size for this run, or as the settings ask; else full screen,
-  // and F11 gives that window.
-  const events::WindowSize framed =
-      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
-  platform::GamePlatformOptions options{
-      .assets = assets,
-      .placement = {command_line.display},
-      .framed_width = framed.width,
-      .framed_height = framed.height,
-      .scale = command_line.scale,
-      .journal_milli_dpi = journals.replay_milli_dpi,
-      .menu = game::GameHandlers().menu,
-      .keys = platform::KeyMap(comfort.key_left, comfort.key_right, comfort.key_fire),
-      .pause_on_focus_loss = comfort.pause_on_focus_loss,
-      .gamepad_mappings = player_folders.config
-                              ? player_folders.config->string() + "/gamecontrollerdb.txt"
-                              : std::string(),
-      .music_volume = comfort.music_volume,
-      .effects_volume = comfort.effects_volume};
-  if (command_line.window || !comfort.full_screen) {
-    options.placement = {command_line.display, framed.width, framed.height};
-  }
   events::SteadyClock clock;
-  platform::GamePlatform platform(form, clock, options);
+  platform::GamePlatform platform(
+      form, clock, PlatformOptions(command_line, comfort, journals, assets, player_folders));
   int status = 1;
   if (platform.Ok()) {
     status = journals.replay.is_open()
