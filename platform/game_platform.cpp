@@ -29,7 +29,9 @@ WindowParts::WindowParts(Window& window, scene::Form& form, Pictures& pictures,
 GamePlatform::GamePlatform(scene::Form& form, const events::Clock& clock,
                            const GamePlatformOptions& options)
     : clock_(clock), pictures_(options.assets) {
+  // Both run on the side from here on: the pictures decode, the caption faces are looked up.
   pictures_.Preload(form);
+  font_files_.emplace();
   if (options.start_sdl) {
     sdl_.emplace();
     if (!sdl_->Ok()) return;
@@ -76,7 +78,7 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
   form.SetSizeInPixels(width, height);
 
   parts_ = std::make_unique<WindowParts>(window, form, pictures_, twips_per_pixel,
-                                         std::move(font_files_), clock_, options.menu);
+                                         std::move(*font_files_), clock_, options.menu);
   WindowParts& parts = *parts_;
   parts.presenter.SetBoxes(&parts.boxes);
   window.OnRedrawAll([&parts] { parts.presenter.RedrawAll(); });

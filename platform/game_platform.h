@@ -107,7 +107,7 @@ class GamePlatform {
 
   const events::Clock& clock_;
   Pictures pictures_;
-  FontFiles font_files_;
+  std::optional<FontFiles> font_files_;  // handed to the fonts once the window is open
   std::optional<SdlSession> sdl_;
   std::optional<audio::AudioDevice> audio_;
   std::optional<audio::SoundFiles> sound_files_;
