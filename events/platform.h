@@ -69,9 +69,12 @@ class EventLoop {
   virtual void Present() = 0;
 };
 
-// The parts one program runs on. Whoever builds the program owns every part and keeps it alive
-// as long as the program, which only borrows them; the program attaches the scene's parts to
-// its form. A scene part left out is absent, and the scene runs without it (headless).
+// The parts one program runs on. The program only borrows them, and attaches the scene's parts
+// to its form; a scene part left out is absent, and the scene runs without it (headless). Who
+// owns them: in play, platform::GamePlatform owns every one (main puts the journal's recorder
+// in front of the desktop and the boxes, and holds the music until the switches are set); in a
+// replay, events::Replay stands in for all but the sound and the scene's parts; in tests,
+// events::testing::FakePlatform.
 struct Platform {
   DesktopCalls& desktop;
   SoundCall& sound;
