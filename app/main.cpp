@@ -1,5 +1,5 @@
-// Starzap: reads the command line and the player's settings, then plays, records or replays one
-// game on the platform GamePlatform wires together.
+// Starzap: reads the command line and the player's settings, checks what a run needs before any
+// window, then builds the platform and plays, records or replays one game on it.
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -15,22 +14,15 @@
 #include <system_error>
 
 #include "app/command_line.h"
+#include "app/play.h"
 #include "events/clock.h"
 #include "events/comfort.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
-#include "events/platform.h"
-#include "events/program.h"
-#include "events/recorder.h"
-#include "events/replay.h"
-#include "events/run_ending.h"
 #include "game/game.h"
 #include "game/headless_replay.h"
-#include "game/records/held_music.h"
 #include "game/records/player_records.h"
-#include "game/records/remembered_switches.h"
 #include "game/records/scores_listing.h"
-#include "game/run_report.h"
 #include "platform/game_platform.h"
 #include "platform/key_codes.h"
 #include "platform/resource_limits.h"
@@ -114,111 +106,6 @@ platform::GamePlatformOptions PlatformOptions(const app::CommandLine& command_li
   return options;
 }
 
-// One run of the game: what its program runs on, how it is played, and how it ends.
-struct Run {
-  const events::Clock& clock;
-  events::Platform parts;
-  std::function<void(events::Program&)> play;
-  events::GameEnd* game_end = nullptr;
-  events::DeliveryTap* tap = nullptr;
-  // How the run ended, reported with its score when given.
-  const events::RunEnding* report = nullptr;
-  // After play: what voids the report (a replayed file that changed on the way), if anything.
-  std::function<std::string()> fault = [] { return std::string(); };
-  // Whether the journal written is whole; the exit status says so.
-  std::function<bool()> kept = [] { return true; };
-};
-
-// Every run ends here: the program built, played to its end and reported; gives the status.
-int PlayAndReport(scene::Form& form, const events::Comfort& comfort, const Run& run,
-                  const std::string& journal_name) {
-  events::Program program(form, run.clock, run.parts, game::GameHandlers());
-  program.game_end = run.game_end;
-  program.comfort = comfort;
-  program.SetTap(run.tap);
-  run.play(program);
-  if (const std::string fault = run.fault(); !fault.empty()) {
-    std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
-                 events::Printable(journal_name).c_str(), fault.c_str());
-    return 2;
-  }
-  if (run.report) std::fputs(game::RunReport(form, *run.report).c_str(), stdout);
-  return run.kept() ? 0 : 2;
-}
-
-// The replayed journal in the window, at its own pace.
-int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-           std::ifstream& journal, const std::string& journal_name) {
-  events::JournalReader reader(journal);
-  events::VirtualClock journal_clock;
-  events::Replay replay(reader, form, journal_clock, platform.ReplayHooks());
-  const events::Platform calls = platform.Calls();
-  Run run{journal_clock,
-          {replay, calls.sound, replay, replay, calls.scene},
-          [&](events::Program& program) { replay.Play(program); }};
-  run.report = &replay.Ending();
-  run.fault = [&] { return reader.Error(); };
-  return PlayAndReport(form, comfort, run, journal_name);
-}
-
-// A live game, recorded as it is played: into the file asked for, or kept for the player.
-int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-         const events::Clock& clock, const app::CommandLine& command_line, std::ofstream& record,
-         game::PlayerRecords& records) {
-  platform::Window& window = platform.GameWindow();
-  // The next start opens as the player left it.
-  platform.Parts().loop.OnWindowModeChanged([&] {
-    int w = 0, h = 0;
-    window.FramedSize(w, h);
-    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
-                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
-  });
-  const events::Platform calls = platform.Calls();
-  // Held until the remembered switches are set: music left off never sounds.
-  game::HeldMusic held_music(*calls.scene.music);
-  scene::Services scene = calls.scene;
-  scene.music = &held_music;
-  game::SwitchesWatch watch(calls.loop, form, [&](const game::SwitchStates& changed) {
-    records.SwitchesChanged(changed);
-  });
-  const auto play = [&](events::Program& program) {
-    program.Start();
-    // Form_Load has named the effects: they decode on the sound thread before the first shot.
-    platform.PrepareEffect(program.vars.ShotSoundFile);
-    platform.PrepareEffect(program.vars.HitSoundFile);
-    // After start-up: the switches left off are turned off before the first tick.
-    game::SetSwitches(program, records.Switches(command_line.switches));
-    held_music.Release();
-    watch.Watch();
-    program.Run();
-    records.Finish();
-  };
-  std::ostream* const kept_journal = records.StartGame(!record.is_open());
-  std::ostream* const journal = record.is_open() ? &record : kept_journal;
-  if (!journal) {
-    const Run run{clock,
-                  {calls.desktop, calls.sound, calls.dialogs, watch, scene},
-                  play,
-                  records.GameEnd(clock)};
-    return PlayAndReport(form, comfort, run, command_line.record);
-  }
-  events::Recorder recorder(*journal, form, clock, calls.desktop, calls.dialogs);
-  Run run{recorder,
-          {recorder, calls.sound, recorder, watch, scene},
-          play,
-          records.GameEnd(recorder),
-          &recorder};
-  if (record.is_open()) {
-    recorder.OnWriteFailure([&] {
-      std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
-                   events::Printable(command_line.record).c_str(), std::strerror(errno));
-    });
-    run.report = &recorder.Ending();
-    run.kept = [&] { return recorder.Kept(); };
-  }
-  return PlayAndReport(form, comfort, run, command_line.record);
-}
-
 }  // namespace
 
 int Main(int argc, char** argv);
@@ -296,9 +183,10 @@ int Main(int argc, char** argv) {
       form, clock, PlatformOptions(command_line, comfort, journals, assets, player_folders));
   int status = 1;
   if (platform.Ok()) {
-    status = journals.replay.is_open()
-                 ? Replay(form, comfort, platform, journals.replay, command_line.replay)
-                 : Play(form, comfort, platform, clock, command_line, journals.record, records);
+    status =
+        journals.replay.is_open()
+            ? app::Replay(form, comfort, platform, journals.replay, command_line.replay)
+            : app::Play(form, comfort, platform, clock, command_line, journals.record, records);
   }
   platform.CloseWindow();
   // The window is gone. Closing the sound device would keep the process here another tenth
