@@ -25,7 +25,7 @@ struct FontEngine {
 // A game a few seconds in, with the drawing layer attached as in play.
 struct DrawingFixture {
   DrawingFixture() {
-    harness.form.AttachTextMeasurer(&fonts);
+    harness.form.Attach({.text = &fonts});
     harness.Start();
     harness.RunFor(3000);
     harness.form.TakeDamage();

@@ -1,11 +1,14 @@
-// What the handlers and the event layer need of the platform: the window-system calls, the
-// sound call, modal message boxes and the event loop. The SDL layer implements them for play,
-// tests implement them headless.
+// Everything the game needs of the platform, in one place: the desktop's calls, the sound
+// call, modal message boxes and the event loop, and the scene's own parts (text sizes,
+// painting, the window's control, the music). The SDL layer implements them for play, the
+// journal's replay and the tests implement them headless.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "scene/services.h"
 
 namespace events {
 
@@ -28,10 +31,10 @@ constexpr unsigned SWP_NOMOVE = 0x2;
 constexpr unsigned SWP_FRAMECHANGED = 0x20;
 constexpr unsigned SND_ASYNC = 1;
 
-// The four window-system calls the game makes directly.
-class WindowSystem {
+// The four calls the game makes directly to the desktop's window system.
+class DesktopCalls {
  public:
-  virtual ~WindowSystem() = default;
+  virtual ~DesktopCalls() = default;
   // Nonzero while the key is held at the moment of the call.
   virtual std::int16_t GetAsyncKeyState(int virtual_key) = 0;
   // The pointer's position in screen pixels.
@@ -64,6 +67,20 @@ class EventLoop {
   virtual void WaitAndPump(Program& program, std::optional<std::int64_t> deadline_ms) = 0;
   // Brings the screen up to date, if anything changed and the display is ready for it.
   virtual void Present() = 0;
+};
+
+// The parts one program runs on. The program only borrows them, and attaches the scene's parts
+// to its form; a scene part left out is absent, and the scene runs without it (headless). Who
+// owns them: in play, platform::GamePlatform owns every one (main puts the journal's recorder
+// in front of the desktop and the boxes, and holds the music until the switches are set); in a
+// replay, events::Replay stands in for all but the sound and the scene's parts; in tests,
+// events::testing::FakePlatform.
+struct Platform {
+  DesktopCalls& desktop;
+  SoundCall& sound;
+  Dialogs& dialogs;
+  EventLoop& loop;
+  scene::Services scene = {};
 };
 
 }  // namespace events

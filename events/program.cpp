@@ -11,16 +11,16 @@
 
 namespace events {
 
-Program::Program(scene::Form& form, const Clock& clock, PlatformCalls platform,
-                 const Handlers& handlers)
+Program::Program(scene::Form& form, const Clock& clock, Platform platform, const Handlers& handlers)
     : form(form),
-      user32(platform.user32),
-      winmm(platform.winmm),
+      desktop(platform.desktop),
+      sound(platform.sound),
       clock_(clock),
       dialogs_(platform.dialogs),
       loop_(platform.loop),
       handlers_(handlers),
       timers_(clock) {
+  form.Attach(platform.scene);
   Bind();
   for (const MenuCommand& command : handlers_.menu) {
     if (command.pauses) pause_start_caption_ = (form.*command.label).Caption();

@@ -13,11 +13,11 @@
 #include "events/clock.h"
 #include "events/comfort.h"
 #include "events/game_end.h"
+#include "events/game_variables.h"
 #include "events/handlers.h"
 #include "events/journal.h"
 #include "events/platform.h"
 #include "events/timer_service.h"
-#include "events/window_variables.h"
 #include "scene/errors.h"
 #include "scene/form.h"
 #include "scene/random.h"
@@ -36,25 +36,19 @@ class DeliveryTap {
   virtual void Delivering(const JournalEntry& entry) = 0;
 };
 
-struct PlatformCalls {
-  WindowSystem& user32;
-  SoundCall& winmm;
-  Dialogs& dialogs;
-  EventLoop& loop;
-};
-
 class Program {
  public:
-  Program(scene::Form& form, const Clock& clock, PlatformCalls platform, const Handlers& handlers);
+  // Attaches the platform's scene parts to the form.
+  Program(scene::Form& form, const Clock& clock, Platform platform, const Handlers& handlers);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   // --- What handlers use ---
   scene::Form& form;
-  WindowVariables vars;
+  GameVariables vars;
   scene::Random random;
-  WindowSystem& user32;
-  SoundCall& winmm;
+  DesktopCalls& desktop;
+  SoundCall& sound;
   // Takes each ended game in; none while a journal is replayed.
   GameEnd* game_end = nullptr;
 

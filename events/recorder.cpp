@@ -6,11 +6,11 @@
 namespace events {
 
 Recorder::Recorder(std::ostream& out, const scene::Form& form, const Clock& clock,
-                   WindowSystem& user32, Dialogs& dialogs)
+                   DesktopCalls& desktop, Dialogs& dialogs)
     : writer_(out),
       form_(form),
       clock_(clock),
-      user32_(user32),
+      desktop_(desktop),
       dialogs_(dialogs),
       held_ms_(clock.NowMs()),
       origin_ms_(held_ms_) {}
@@ -44,13 +44,13 @@ void Recorder::Sample() {
     Write({.kind = JournalKind::Size, .width = size.first, .height = size.second});
   }
   for (int key = 0; key < static_cast<int>(held_.size()); ++key) {
-    const bool held = user32_.GetAsyncKeyState(key) != 0;
+    const bool held = desktop_.GetAsyncKeyState(key) != 0;
     if (held == held_[key]) continue;
     held_[key] = held;
     Write({.kind = held ? JournalKind::Held : JournalKind::Up, .key = key});
   }
   POINT pointer;
-  user32_.GetCursorPos(pointer);
+  desktop_.GetCursorPos(pointer);
   if (!pointer_known_ || pointer.x != pointer_.x || pointer.y != pointer_.y) {
     pointer_known_ = true;
     pointer_ = pointer;
@@ -64,12 +64,12 @@ std::int16_t Recorder::GetAsyncKeyState(int virtual_key) {
 }
 
 void Recorder::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
-  user32_.SetWindowLongA(hwnd, index, value);
+  desktop_.SetWindowLongA(hwnd, index, value);
 }
 
 void Recorder::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int x, int y, int cx,
                             int cy, unsigned flags) {
-  user32_.SetWindowPos(hwnd, insert_after, x, y, cx, cy, flags);
+  desktop_.SetWindowPos(hwnd, insert_after, x, y, cx, cy, flags);
 }
 
 int Recorder::Open(const std::string& prompt, const std::string& title) {

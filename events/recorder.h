@@ -19,9 +19,9 @@
 
 namespace events {
 
-class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public Clock {
+class Recorder : public DeliveryTap, public DesktopCalls, public Dialogs, public Clock {
  public:
-  Recorder(std::ostream& out, const scene::Form& form, const Clock& clock, WindowSystem& user32,
+  Recorder(std::ostream& out, const scene::Form& form, const Clock& clock, DesktopCalls& desktop,
            Dialogs& dialogs);
 
   // The time of the delivery under way.
@@ -54,7 +54,7 @@ class Recorder : public DeliveryTap, public WindowSystem, public Dialogs, public
   mutable JournalWriter writer_;
   const scene::Form& form_;
   const Clock& clock_;
-  WindowSystem& user32_;
+  DesktopCalls& desktop_;
   Dialogs& dialogs_;
   std::int64_t held_ms_;
   std::int64_t origin_ms_;

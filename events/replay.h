@@ -27,10 +27,10 @@ struct ReplayHooks {
   std::function<void(const std::string& prompt, const std::string& title)> box_opened;
   std::function<void()> box_answered;
   // Where the window-style calls go; none: nowhere.
-  WindowSystem* styles = nullptr;
+  DesktopCalls* styles = nullptr;
 };
 
-class Replay : public WindowSystem, public Dialogs, public SoundCall, public EventLoop {
+class Replay : public DesktopCalls, public Dialogs, public SoundCall, public EventLoop {
  public:
   Replay(JournalReader& reader, scene::Form& form, VirtualClock& clock, ReplayHooks hooks = {});
 

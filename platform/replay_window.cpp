@@ -27,7 +27,7 @@ bool PumpWindow(Window& window, Presenter& presenter) {
 }  // namespace
 
 events::ReplayHooks WindowedReplayHooks(Window& window, Presenter& presenter, MessageBoxes& boxes,
-                                        events::WindowSystem& styles, const events::Clock& clock) {
+                                        events::DesktopCalls& styles, const events::Clock& clock) {
   // Real time at which the journal's time 0 falls; set by the first line.
   auto origin = std::make_shared<std::optional<std::int64_t>>();
   events::ReplayHooks hooks;

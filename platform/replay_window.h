@@ -13,6 +13,6 @@ namespace platform {
 // The player's keys and clicks are not the game's during a replay: only closing the window
 // (which stops it) and exposures are heard.
 events::ReplayHooks WindowedReplayHooks(Window& window, Presenter& presenter, MessageBoxes& boxes,
-                                        events::WindowSystem& styles, const events::Clock& clock);
+                                        events::DesktopCalls& styles, const events::Clock& clock);
 
 }  // namespace platform

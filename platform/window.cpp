@@ -67,16 +67,16 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::SetWindowState(int state) {
+void Window::SetWindowState(scene::WindowState state) {
   switch (state) {
-    case 1:
+    case scene::WindowState::kMinimized:
       minimizing_ = true;
       SDL_MinimizeWindow(window_);
       break;
-    case 2:
+    case scene::WindowState::kMaximized:
       SDL_MaximizeWindow(window_);
       break;
-    default:
+    case scene::WindowState::kNormal:
       SDL_RestoreWindow(window_);
       break;
   }

@@ -64,7 +64,7 @@ class Window : public scene::WindowControl {
   // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
   void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
 
-  void SetWindowState(int state) override;
+  void SetWindowState(scene::WindowState state) override;
   void SetVisible(bool visible) override;
   std::intptr_t NativeHandle() const override;
 

@@ -12,7 +12,7 @@ void Form::SetSizeInPixels(int width_px, int height_px) {
 
 void Form::SetWindowState(int state) {
   window_state_ = state;
-  if (window_) window_->SetWindowState(state);
+  if (window_) window_->SetWindowState(static_cast<scene::WindowState>(state));
   if (resize_) resize_();
 }
 
@@ -48,8 +48,11 @@ std::vector<Area> Form::TakeDamage() {
   return std::exchange(damage_, {});
 }
 
-void Form::AttachTextMeasurer(const TextMeasurer* measurer) {
-  measurer_ = measurer;
+void Form::Attach(const Services& services) {
+  measurer_ = services.text;
+  painter_ = services.painter;
+  window_ = services.window;
+  MediaPlayer2.SetEngine(services.music);
   for (SceneObject* object : layout_) {
     if (auto* label = dynamic_cast<Label*>(object)) label->FitToCaption();
   }

@@ -50,10 +50,9 @@ class Form {
   std::vector<Area> TakeDamage();
   bool HasDamage() const { return !damage_.empty(); }
 
-  void AttachTextMeasurer(const TextMeasurer* measurer);
+  // Replaces every service at once; the labels that size themselves are fitted again.
+  void Attach(const Services& services);
   const TextMeasurer* Measurer() const { return measurer_; }
-  void AttachPainter(Painter* painter) { painter_ = painter; }
-  void AttachWindow(WindowControl* window) { window_ = window; }
   void SetResizeHandler(std::function<void()> handler) { resize_ = std::move(handler); }
 
   // clang-format off

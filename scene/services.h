@@ -1,7 +1,9 @@
 // What the scene asks of the layer that presents it: text sizes, painting, the window itself,
 // sound players and the timer service. Each is optional; a scene without them runs headless.
+// The bundle the game hands its program is events::Platform; the scene cannot see it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "scene/geometry.h"
@@ -38,10 +40,14 @@ class Painter {
   virtual void PaintPicture(const Picture& picture, float x, float y) = 0;
 };
 
+// The values of the form's WindowState property.
+enum class WindowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };
+
+// The scene's hold on the window that shows it.
 class WindowControl {
  public:
   virtual ~WindowControl() = default;
-  virtual void SetWindowState(int state) = 0;  // 0 normal, 1 minimized, 2 maximized
+  virtual void SetWindowState(WindowState state) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual std::intptr_t NativeHandle() const = 0;
 };
@@ -54,6 +60,15 @@ class MediaEngine {
   virtual void Play() = 0;
   virtual void Stop() = 0;
   virtual void SetPaused(bool paused) = 0;
+};
+
+// What the form asks of the layer that presents it, attached in one go; a part left null is
+// absent. MediaPlayer1 is never given a file, so only MediaPlayer2 gets an engine.
+struct Services {
+  const TextMeasurer* text = nullptr;
+  Painter* painter = nullptr;
+  WindowControl* window = nullptr;
+  MediaEngine* music = nullptr;  // MediaPlayer2's
 };
 
 class Timer;

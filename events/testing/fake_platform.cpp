@@ -53,8 +53,8 @@ void FakePlatform::WaitAndPump(Program& program, std::optional<std::int64_t> dea
   if (on_wait) on_wait(program);
 }
 
-Harness::Harness(const Handlers& handlers, int width_px, int height_px)
-    : program(form, clock, {platform, platform, platform, platform}, handlers) {
+Harness::Harness(const Handlers& handlers, int width_px, int height_px, scene::Services services)
+    : program(form, clock, {platform, platform, platform, platform, services}, handlers) {
   form.SetSizeInPixels(width_px, height_px);
 }
 

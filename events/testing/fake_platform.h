@@ -29,7 +29,7 @@ struct ShownBox {
   std::optional<std::int64_t> closed_at;
 };
 
-class FakePlatform : public WindowSystem, public SoundCall, public Dialogs, public EventLoop {
+class FakePlatform : public DesktopCalls, public SoundCall, public Dialogs, public EventLoop {
  public:
   explicit FakePlatform(VirtualClock& clock) : clock_(clock) {}
 
@@ -69,7 +69,8 @@ void RunFor(Program& program, VirtualClock& clock, std::int64_t ms);
 // A whole program on the fake platform: the scene, the clock and the handlers under test.
 class Harness {
  public:
-  explicit Harness(const Handlers& handlers = {}, int width_px = 1024, int height_px = 768);
+  explicit Harness(const Handlers& handlers = {}, int width_px = 1024, int height_px = 768,
+                   scene::Services services = {});
 
   // Runs start-up: Form_Load, the window shown, Resize, timers armed at time 0.
   void Start();

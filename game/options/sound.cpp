@@ -27,7 +27,7 @@ void Label3_Click(events::Program& program) {
 }
 
 void Label9_Click(events::Program& program) {
-  events::WindowVariables& vars = program.vars;
+  events::GameVariables& vars = program.vars;
   Toggle(
       program.form.Label9, "Turn Effects Off", "Turn Effects On",
       [&] {

@@ -9,8 +9,8 @@ namespace {
 // Gives the window the extended style and makes the frame take it at once, in place and not
 // on top. The handle is read afresh for each call.
 void ApplyExtendedStyle(events::Program& program, long style) {
-  program.user32.SetWindowLongA(program.form.hWnd(), events::GWL_EXSTYLE, style);
-  program.user32.SetWindowPos(program.form.hWnd(), events::HWND_NOTOPMOST, 0, 0, 0, 0,
+  program.desktop.SetWindowLongA(program.form.hWnd(), events::GWL_EXSTYLE, style);
+  program.desktop.SetWindowPos(program.form.hWnd(), events::HWND_NOTOPMOST, 0, 0, 0, 0,
                               events::SWP_NOSIZE + events::SWP_NOMOVE + events::SWP_FRAMECHANGED);
 }
 

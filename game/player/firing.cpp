@@ -17,11 +17,11 @@ constexpr float kLeftLimit = 100;
 constexpr float kRightMargin = 700;
 
 bool Held(events::Program& program, int virtual_key) {
-  return program.user32.GetAsyncKeyState(virtual_key) != 0;
+  return program.desktop.GetAsyncKeyState(virtual_key) != 0;
 }
 
 void PlayEffect(events::Program& program, const std::string& file) {
-  program.winmm.sndPlaySoundA(file, events::SND_ASYNC);
+  program.sound.sndPlaySoundA(file, events::SND_ASYNC);
 }
 
 // Adds to a number held as caption text; a caption that reads as no number fails the step.

@@ -17,7 +17,7 @@ void Label22_Click(events::Program& program) {
 
 void Timer23_Timer(events::Program& program) {
   events::POINT& cursor = program.vars.CursorPos;
-  program.user32.GetCursorPos(cursor);
+  program.desktop.GetCursorPos(cursor);
   // Deliberately 14.3, not the 15 twips of a standard pixel, and the screen position, not the
   // window's: the ship lags 0.7 twips behind the pointer for every standard pixel of x. A quirk
   // the game keeps. Where twips follow the desktop's resolution a screen pixel holds fewer or
@@ -29,7 +29,7 @@ void Timer23_Timer(events::Program& program) {
 
 void Form_MouseMove(events::Program& program, std::int16_t, std::int16_t, float, float) {
   events::POINT& cursor = program.vars.CursorPos;
-  program.user32.GetCursorPos(cursor);
+  program.desktop.GetCursorPos(cursor);
   program.form.Label23.SetCaption("X: " + scene::LongToText(cursor.x) +
                                   "   Y: " + scene::LongToText(cursor.y));
 }

@@ -120,7 +120,7 @@ struct FixedWidthText : TextMeasurer {
 TEST(Label, AutoSizeFollowsTheCaption) {
   Form form;
   const FixedWidthText measurer;
-  form.AttachTextMeasurer(&measurer);
+  form.Attach({.text = &measurer});
   EXPECT_EQ(form.Label5.Width(), 4 * 90);
   form.Label5.SetCaption("DOOD THIS IS MAD! TAKE A SCREENSHOT!");
   EXPECT_EQ(form.Label5.Width(), 36 * 90);

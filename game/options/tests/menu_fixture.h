@@ -36,20 +36,20 @@ class RecordingEngine : public scene::MediaEngine {
 // can tell a handle read afresh from one read once and reused.
 class RecordingWindow : public scene::WindowControl {
  public:
-  std::vector<int> states;
+  std::vector<scene::WindowState> states;
   std::vector<bool> visibility;
   mutable std::intptr_t next_handle = 0x1000;
 
-  void SetWindowState(int state) override { states.push_back(state); }
+  void SetWindowState(scene::WindowState state) override { states.push_back(state); }
   void SetVisible(bool visible) override { visibility.push_back(visible); }
   std::intptr_t NativeHandle() const override { return next_handle++; }
 };
 
 struct Game {
-  explicit Game(const events::Handlers& handlers = GameHandlers()) : h(handlers) {
+  explicit Game(const events::Handlers& handlers = GameHandlers())
+      : h(handlers, 1024, 768, {.window = &window, .music = &music}) {
+    // The game gives this player no file and no engine; the tests watch what it is asked.
     h.form.MediaPlayer1.SetEngine(&silent);
-    h.form.MediaPlayer2.SetEngine(&music);
-    h.form.AttachWindow(&window);
     h.Start();
   }
 

@@ -43,7 +43,9 @@ std::string Outcome(Game& game) {
     }
     text += "\n";
   }
-  for (const int state : game.window.states) text += "state " + std::to_string(state) + "\n";
+  for (const scene::WindowState state : game.window.states) {
+    text += "state " + std::to_string(static_cast<int>(state)) + "\n";
+  }
   for (const auto& call : game.h.platform.window_calls) text += call.name + "\n";
   for (const std::string& call : game.music.calls) text += call + "\n";
   return text;

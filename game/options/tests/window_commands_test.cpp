@@ -64,7 +64,7 @@ TEST(Minimize, PausesARunningGameAndResumesAPausedOneThenMinimizes) {
     EXPECT_EQ(form.Label10.Caption(), pause_caption);
     EXPECT_EQ(form.Timer2.Enabled(), std::string(pause_caption) == "Pause Game");
     EXPECT_EQ(form.WindowState(), 1);
-    EXPECT_EQ(game.window.states.back(), 1);
+    EXPECT_EQ(game.window.states.back(), scene::WindowState::kMinimized);
     EXPECT_EQ(form.Image1.Left(), ship_left);
     EXPECT_EQ(form.Label12.Caption(), "Minimize");
   }

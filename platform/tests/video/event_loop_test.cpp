@@ -13,64 +13,50 @@
 
 #include "events/menu.h"
 #include "events/program.h"
-#include "platform/caption_cache.h"
-#include "platform/fonts.h"
-#include "platform/pictures.h"
-#include "platform/window_system.h"
+#include "platform/game_platform.h"
 
 namespace platform {
 namespace {
-
-class Silence : public events::SoundCall {
- public:
-  void sndPlaySoundA(const std::string&, unsigned) override {}
-};
 
 // Handlers are plain functions, so they record through these.
 std::vector<std::string> trail;
 struct Rig;
 Rig* rig = nullptr;
 
-// The whole platform around a program with the test's handlers, every timer off but Timer3.
+// The game's platform around a program with the test's handlers, every timer off but Timer3.
+// The test program has started SDL; the pads are opened by the tests that use them.
 struct Rig {
-  explicit Rig(const events::Handlers& handlers) {
-    if (!window.Ok()) throw std::runtime_error(SDL_GetError());
+  explicit Rig(const events::Handlers& handlers)
+      : platform(form, clock,
+                 {.assets = STARZAP_ASSETS_DIR,
+                  .scale = 1,
+                  .menu = handlers.menu,
+                  .start_sdl = false,
+                  .sound = false}) {
+    if (!platform.Ok()) throw std::runtime_error(SDL_GetError());
     trail.clear();
     rig = this;
-    int w = 0, h = 0;
-    window.Size(w, h);
-    form.SetSizeInPixels(w, h);
-    boxes.SetWindowSize(w, h);
-    form.AttachWindow(&window);
     for (scene::Timer* timer : form.Timers()) timer->SetEnabled(timer == &form.Timer3);
-    program.emplace(form, clock, events::PlatformCalls{user32, silence, boxes, loop}, handlers);
+    program.emplace(form, clock, platform.Calls(), handlers);
     program->Start();
   }
   ~Rig() { rig = nullptr; }
 
   // Takes whatever is queued and delivers it, waiting a few milliseconds at most.
-  void Pump() { loop.WaitAndPump(*program, clock.NowMs()); }
+  void Pump() { platform.Parts().loop.WaitAndPump(*program, clock.NowMs()); }
+  std::uint32_t WindowId() { return platform.GameWindow().Id(); }
+  MessageBoxes& Boxes() { return platform.Parts().boxes; }
 
-  Window window{"Form1", {}};
   scene::Form form;
-  Pictures pictures{""};
-  Fonts fonts;
-  CaptionCache captions{fonts};
-  Presenter presenter{window, form, pictures, captions};
-  MessageBoxes boxes{fonts, [](const scene::PixelRect&) {}};
-  KeyState keys;
-  Gamepads pads{keys};
   events::SteadyClock clock;
-  EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
-  WindowSystem user32{window, keys, form, {}, boxes};
-  Silence silence;
+  GamePlatform platform;
   std::optional<events::Program> program;
 };
 
 void Push(SDL_EventType type, SDL_Keycode key) {
   SDL_Event event{};
   event.type = type;
-  event.key.windowID = rig->window.Id();
+  event.key.windowID = rig->WindowId();
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = key;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
@@ -80,7 +66,7 @@ void Push(SDL_EventType type, SDL_Keycode key) {
 void PushWindowEvent(SDL_WindowEventID what) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  event.window.windowID = rig->window.Id();
+  event.window.windowID = rig->WindowId();
   event.window.event = what;
   ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
@@ -88,7 +74,7 @@ void PushWindowEvent(SDL_WindowEventID what) {
 void PushSizeChanged(int w, int h) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  event.window.windowID = rig->window.Id();
+  event.window.windowID = rig->WindowId();
   event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
   event.window.data1 = w;
   event.window.data2 = h;
@@ -104,7 +90,7 @@ void PushQuit() {
 TEST(EventLoop, AQuickTapReadsAsHeldInItsOwnKeyDown) {
   events::Handlers h;
   h.Form_KeyDown = [](events::Program& p, std::int16_t, std::int16_t) {
-    trail.push_back(p.user32.GetAsyncKeyState(events::VK_SPACE) ? "space held" : "space up");
+    trail.push_back(p.desktop.GetAsyncKeyState(events::VK_SPACE) ? "space held" : "space up");
   };
   Rig r(h);
   // Pressed and released within one batch: the release must not overtake the press.
@@ -126,7 +112,7 @@ void OpenABoxOnA(events::Program& p, std::int16_t key, std::int16_t) {
     trail.push_back("A after the box");
   } else {
     trail.push_back(std::string(1, static_cast<char>(key)) +
-                    (rig->boxes.AnyOpen() ? " under the box" : ""));
+                    (rig->Boxes().AnyOpen() ? " under the box" : ""));
   }
 }
 
@@ -135,7 +121,7 @@ TEST(EventLoop, InputFromBeforeABoxWaitsUntilTheHandlerThatOpenedItEnds) {
   h.Form_KeyDown = OpenABoxOnA;
   h.Timer3_Timer = [](events::Program& p) {
     trail.push_back("tick");
-    if (!rig->boxes.AnyOpen()) p.Unload();
+    if (!rig->Boxes().AnyOpen()) p.Unload();
     Push(SDL_KEYDOWN, SDLK_RETURN);
   };
   Rig r(h);
@@ -247,7 +233,7 @@ TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndOnlyItsConfirmIntoABox) {
   events::Handlers h;
   h.Form_KeyDown = [](events::Program& p, std::int16_t key, std::int16_t) {
     trail.push_back(std::to_string(key) +
-                    (p.user32.GetAsyncKeyState(events::VK_SPACE) ? " space held" : " space up"));
+                    (p.desktop.GetAsyncKeyState(events::VK_SPACE) ? " space held" : " space up"));
   };
   h.Label4_Click = [](events::Program&) { trail.push_back("Label4_Click"); };
   h.Label10_Click = [](events::Program&) { trail.push_back("Label10_Click"); };
@@ -257,7 +243,7 @@ TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndOnlyItsConfirmIntoABox) {
   };
   h.menu = menu;
   Rig r(h);
-  r.pads.Open(kDefaultKeyRepeat);
+  r.platform.Parts().pads.Open(kDefaultKeyRepeat);
   SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtual(
       SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0));
   ASSERT_NE(pad, nullptr) << SDL_GetError();
@@ -277,21 +263,21 @@ TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndOnlyItsConfirmIntoABox) {
 
   set(SDL_CONTROLLER_BUTTON_A, true);
   r.Pump();
-  const int box = r.boxes.Open("Game Over!", "Game Ovar!");
+  const int box = r.Boxes().Open("Game Over!", "Game Ovar!");
   set(SDL_CONTROLLER_BUTTON_A, false);
   set(SDL_CONTROLLER_BUTTON_B, true);
   set(SDL_CONTROLLER_BUTTON_B, false);
   set(SDL_CONTROLLER_BUTTON_START, true);
   r.Pump();
-  EXPECT_TRUE(r.boxes.IsOpen(box));
+  EXPECT_TRUE(r.Boxes().IsOpen(box));
   set(SDL_CONTROLLER_BUTTON_START, false);
   r.Pump();
-  EXPECT_FALSE(r.boxes.IsOpen(box));
-  const int second = r.boxes.Open("Game Over!", "Game Ovar!");
+  EXPECT_FALSE(r.Boxes().IsOpen(box));
+  const int second = r.Boxes().Open("Game Over!", "Game Ovar!");
   set(SDL_CONTROLLER_BUTTON_A, true);
   set(SDL_CONTROLLER_BUTTON_A, false);
   r.Pump();
-  EXPECT_FALSE(r.boxes.IsOpen(second));
+  EXPECT_FALSE(r.Boxes().IsOpen(second));
   // Start and the south button pressed in a box reach no handler.
   EXPECT_EQ(trail, (std::vector<std::string>{"32 space held", "Label10_Click", "32 space held"}));
   SDL_JoystickClose(pad);

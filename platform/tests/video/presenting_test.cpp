@@ -4,26 +4,16 @@
 // while a later one wipes it where it uncovered alone.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "events/program.h"
-#include "platform/caption_cache.h"
-#include "platform/event_loop.h"
-#include "platform/fonts.h"
-#include "platform/message_boxes.h"
-#include "platform/pictures.h"
-#include "platform/presenter.h"
-#include "platform/window.h"
-#include "platform/window_system.h"
+#include "platform/game_platform.h"
 
 // Last: it brings the X11 headers and their macros.
 #include <SDL_syswm.h>
 
 namespace platform {
 namespace {
-
-class Silence : public events::SoundCall {
- public:
-  void sndPlaySoundA(const std::string&, unsigned) override {}
-};
 
 events::Handlers TestHandlers() {
   events::Handlers h;
@@ -47,17 +37,12 @@ void OnlyFrameTimer(scene::Form& form) {
 
 class Presenting : public ::testing::Test {
  protected:
-  Presenting() {
-    int w = 0, h = 0;
-    window.Size(w, h);
-    form.SetSizeInPixels(w, h);
-    form.AttachWindow(&window);
-    form.AttachPainter(&presenter);
-    form.AttachTextMeasurer(&fonts);
-    presenter.SetBoxes(&boxes);
-    window.OnRedrawAll([this] { presenter.RedrawAll(); });
-    OnlyFrameTimer(form);
-    pictures.Preload(form);
+  Presenting() { OnlyFrameTimer(form); }
+
+  // The game's platform, on the dummy driver the test program has started.
+  static GamePlatform& Opened(GamePlatform& platform) {
+    if (!platform.Ok()) throw std::runtime_error(SDL_GetError());
+    return platform;
   }
 
   // One turn of the program's loop that sleeps for nothing: what is queued is handled.
@@ -114,19 +99,13 @@ class Presenting : public ::testing::Test {
   SDL_SysWMmsg exposure{};
 
   scene::Form form;
-  Pictures pictures{STARZAP_ASSETS_DIR};
-  Window window{"Form1", {STARZAP_ASSETS_DIR "icon.png"}};
-  Fonts fonts;
-  CaptionCache captions{fonts};
-  Presenter presenter{window, form, pictures, captions};
-  MessageBoxes boxes{fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }};
-  KeyState keys;
-  Gamepads pads{keys};
   events::VirtualClock clock;
-  EventLoop loop{window, form, presenter, boxes, keys, pads, clock};
-  WindowSystem user32{window, keys, form, {}, boxes};
-  Silence silence;
-  events::Program program{form, clock, {user32, silence, boxes, loop}, TestHandlers()};
+  GamePlatform platform{
+      form, clock, {.assets = STARZAP_ASSETS_DIR, .scale = 1, .start_sdl = false, .sound = false}};
+  Window& window = Opened(platform).GameWindow();
+  Presenter& presenter = platform.Parts().presenter;
+  EventLoop& loop = platform.Parts().loop;
+  events::Program program{form, clock, platform.Calls(), TestHandlers()};
 };
 
 TEST_F(Presenting, AKeyIsOnScreenBeforeTheLoopSleepsAgainAndTimerFramesKeepTheCap) {

@@ -1,5 +1,5 @@
 // Keyboard and pointer queries and the window style calls, for the game's own window only.
-#include "platform/window_system.h"
+#include "platform/desktop_calls.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,8 +8,8 @@
 
 namespace platform {
 
-WindowSystem::WindowSystem(Window& window, const KeyState& keys, const scene::Form& form,
-                           events::Menu menu, MessageBoxes& boxes)
+SdlDesktopCalls::SdlDesktopCalls(Window& window, const KeyState& keys, const scene::Form& form,
+                                 events::Menu menu, MessageBoxes& boxes)
     : window_(window),
       keys_(keys),
       form_(form),
@@ -22,11 +22,11 @@ WindowSystem::WindowSystem(Window& window, const KeyState& keys, const scene::Fo
   });
 }
 
-std::int16_t WindowSystem::GetAsyncKeyState(int virtual_key) {
+std::int16_t SdlDesktopCalls::GetAsyncKeyState(int virtual_key) {
   return keys_.Held(virtual_key) ? static_cast<std::int16_t>(0x8000) : 0;
 }
 
-void WindowSystem::GetCursorPos(events::POINT& point) {
+void SdlDesktopCalls::GetCursorPos(events::POINT& point) {
   // The game plays on one screen (or in one window) and counts from its corner.
   const events::POINT screen = pointer_.Now();
   int origin_x = 0, origin_y = 0;
@@ -35,13 +35,13 @@ void WindowSystem::GetCursorPos(events::POINT& point) {
   point.y = screen.y - origin_y;
 }
 
-void WindowSystem::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
+void SdlDesktopCalls::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
   if (hwnd != window_.NativeHandle() || index != events::GWL_EXSTYLE) return;
   see_through_ = (value & events::WS_EX_TRANSPARENT) != 0;
   ApplySeeThrough();
 }
 
-void WindowSystem::ApplySeeThrough() {
+void SdlDesktopCalls::ApplySeeThrough() {
   int w = 0, h = 0;
   window_.Size(w, h);
   std::vector<scene::PixelRect> clickable = boxes_.Frames();
@@ -49,8 +49,8 @@ void WindowSystem::ApplySeeThrough() {
   SetSeeThrough(window_.Handle(), see_through_, clickable);
 }
 
-void WindowSystem::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int, int, int, int,
-                                unsigned) {
+void SdlDesktopCalls::SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int, int, int,
+                                   int, unsigned) {
   if (hwnd != window_.NativeHandle() || insert_after != events::HWND_NOTOPMOST) return;
   SDL_SetWindowAlwaysOnTop(window_.Handle(), SDL_FALSE);
 }

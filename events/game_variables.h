@@ -1,4 +1,4 @@
-// The window's own variables, shared by the handlers.
+// The variables the handlers share beside the scene's objects.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace events {
 
-struct WindowVariables {
+struct GameVariables {
   std::string HitSoundFile;
   std::string ShotSoundFile;
   POINT CursorPos;

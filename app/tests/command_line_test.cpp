@@ -1,9 +1,9 @@
 // The command line: known options set their field, anything else is refused by name.
-#include "events/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
-namespace events {
+namespace app {
 namespace {
 
 TEST(CommandLine, KnownOptionsAreTaken) {
@@ -50,7 +50,8 @@ TEST(CommandLine, KeptGamesScoresAndSwitchesForOneRun) {
 }
 
 TEST(CommandLine, AnythingUnknownIsRefusedByName) {
-  for (const char* word : {"-x", "--helpme", "game", "", "--HELP"}) {
+  // Only whole names: getopt_long alone would take a start of one ("--hel", "--re") for it.
+  for (const char* word : {"-x", "--helpme", "game", "", "--HELP", "--hel", "--re", "--"}) {
     const CommandLine line = ParseCommandLine({"--help", word});
     EXPECT_EQ(line.error, std::string("unknown option '") + word + "'") << word;
   }
@@ -61,7 +62,7 @@ TEST(CommandLine, ScreenOptionsTakeTheirValues) {
     std::vector<std::string> words;
     int display;
     std::optional<double> scale;
-    std::optional<WindowSize> window;
+    std::optional<events::WindowSize> window;
   } cases[] = {
       {{}, 0, std::nullopt, std::nullopt},
       {{"--display", "1"}, 1, std::nullopt, std::nullopt},
@@ -69,10 +70,16 @@ TEST(CommandLine, ScreenOptionsTakeTheirValues) {
       {{"--scale", "1"}, 0, 1.0, std::nullopt},
       {{"--scale", "1.5"}, 0, 1.5, std::nullopt},
       {{"--scale", "4"}, 0, 4.0, std::nullopt},
-      {{"--window", "800x600"}, 0, std::nullopt, WindowSize{800, 600}},
-      {{"--window", "1x16384"}, 0, std::nullopt, WindowSize{1, 16384}},
-      {{"--window", "1024x768", "--scale", "2", "--display", "2"}, 2, 2.0, WindowSize{1024, 768}},
+      {{"--window", "800x600"}, 0, std::nullopt, events::WindowSize{800, 600}},
+      {{"--window", "1x16384"}, 0, std::nullopt, events::WindowSize{1, 16384}},
+      {{"--window", "1024x768", "--scale", "2", "--display", "2"},
+       2,
+       2.0,
+       events::WindowSize{1024, 768}},
       {{"--scale", "3", "--scale", "2"}, 0, 2.0, std::nullopt},  // the last one counts
+      {{"--display=1"}, 1, std::nullopt, std::nullopt},
+      {{"--scale=2"}, 0, 2.0, std::nullopt},
+      {{"--window=800x600", "--scale", "1.5", "--display=3"}, 3, 1.5, events::WindowSize{800, 600}},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.words);
@@ -118,6 +125,27 @@ TEST(CommandLine, BadScreenValuesAreRefusedWithTheValue) {
   EXPECT_EQ(ParseCommandLine({"--window"}).error, "option '--window' needs a value");
 }
 
+TEST(CommandLine, AValueAfterAnEqualsSignIsTakenAndCheckedAsTheNextWordIs) {
+  const CommandLine line =
+      ParseCommandLine({"--record=run=1.txt", "--music=off", "--key-left=Left Ctrl"});
+  EXPECT_EQ(line.error, "");
+  EXPECT_EQ(line.record, "run=1.txt");
+  EXPECT_EQ(line.switches, (std::map<std::string, bool>{{"music", false}}));
+  EXPECT_EQ(line.settings,
+            (std::vector<std::pair<std::string, std::string>>{{"key_left", "Left Ctrl"}}));
+  const struct {
+    std::vector<std::string> words;
+    const char* error;
+  } refused[] = {
+      {{"--scale=9"}, "option '--scale': '9' is no scale from 1 to 4"},
+      {{"--record="}, "option '--record': the file name is empty"},
+      {{"--display="}, "option '--display': '' is no display number (0, 1, ...)"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--sca=2"}, "unknown option '--sca=2'"},
+  };
+  for (const auto& c : refused) EXPECT_EQ(ParseCommandLine(c.words).error, c.error) << c.error;
+}
+
 TEST(CommandLine, ComfortOptionsAreSettingsForOneRun) {
   const CommandLine line = ParseCommandLine(
       {"--calm", "--music-volume", "40", "--key-left", "Left Ctrl", "--pause-on-focus-loss",
@@ -144,4 +172,4 @@ TEST(CommandLine, UsageListsEveryOption) {
 }
 
 }  // namespace
-}  // namespace events
+}  // namespace app

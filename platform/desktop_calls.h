@@ -12,11 +12,11 @@
 
 namespace platform {
 
-class WindowSystem : public events::WindowSystem {
+class SdlDesktopCalls : public events::DesktopCalls {
  public:
   // The scene's menu and the open message boxes keep taking clicks in see-through mode.
-  WindowSystem(Window& window, const KeyState& keys, const scene::Form& form, events::Menu menu,
-               MessageBoxes& boxes);
+  SdlDesktopCalls(Window& window, const KeyState& keys, const scene::Form& form, events::Menu menu,
+                  MessageBoxes& boxes);
 
   // As of the input delivered so far: a handler never pumps events.
   std::int16_t GetAsyncKeyState(int virtual_key) override;

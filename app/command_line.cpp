@@ -1,11 +1,13 @@
-// Parsing of the command line: a table of options, one row each.
-#include "events/command_line.h"
+// Parsing of the command line: a table of options, one row each, read by getopt_long.
+#include "app/command_line.h"
+
+#include <getopt.h>
 
 #include <algorithm>
 #include <charconv>
 #include <functional>
 
-namespace events {
+namespace app {
 namespace {
 
 struct Option {
@@ -46,7 +48,7 @@ std::string TakeScale(CommandLine& c, const std::string& value) {
 }
 
 std::string TakeWindow(CommandLine& c, const std::string& value) {
-  c.window = ParseWindowSize(value);
+  c.window = events::ParseWindowSize(value);
   return c.window ? std::string() : "'" + value + "' is no window size such as 800x600";
 }
 
@@ -133,47 +135,91 @@ const std::vector<Option>& Options() {
   return options;
 }
 
-const Option* Find(const std::string& word) {
-  for (const Option& option : Options()) {
-    if (word == option.name || (*option.short_name && word == option.short_name)) return &option;
+// getopt_long's value for a long option: past every character a short option can be.
+constexpr int kLongOptionBase = 256;
+
+// What was asked of the options, after the table's own checks.
+std::string Conflicts(const CommandLine& line) {
+  if (!line.replay.empty() && !line.replay_kept.empty()) {
+    return "--replay and --replay-" + line.replay_kept + " cannot go together";
   }
-  return nullptr;
+  if (line.headless && line.replay.empty() && line.replay_kept.empty()) {
+    return "--headless needs --replay, --replay-best or --replay-last";
+  }
+  if (!line.record.empty() && !(line.replay.empty() && line.replay_kept.empty())) {
+    return "--record and --replay cannot go together";
+  }
+  return {};
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words) {
+  const std::vector<Option>& options = Options();
+  std::vector<option> long_options;
+  // '+': stop at the first word that is no option, which is refused; ':': a missing value is
+  // told apart from an unknown option.
+  std::string short_options = "+:";
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const bool takes_value = *options[i].value_name;
+    long_options.push_back({options[i].name + 2, takes_value ? required_argument : no_argument,
+                            nullptr, kLongOptionBase + static_cast<int>(i)});
+    if (*options[i].short_name) short_options += options[i].short_name[1];
+  }
+  long_options.push_back({});
+  // getopt_long takes argv as it comes to main: the program's name, then the words.
+  std::vector<std::string> args{"starzap"};
+  args.insert(args.end(), words.begin(), words.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(args.size());
+
   CommandLine line;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    const Option* option = Find(word);
-    if (!option) {
-      line.error = "unknown option '" + word + "'";
+  optind = 0;  // starts afresh
+  opterr = 0;  // the errors are ours to word
+  for (;;) {
+    const int at = std::max(optind, 1);  // the word this option is read from
+    const int found =
+        getopt_long(argc, argv.data(), short_options.c_str(), long_options.data(), nullptr);
+    if (found == -1) {
+      // "--" ends getopt's options; the game has no use for it.
+      if (optind == at + 1 && args[at] == "--") optind = at;
+      break;
+    }
+    const std::string word = args[at].substr(0, args[at].find('='));
+    if (found == ':') {
+      line.error = "option '" + word + "' needs a value";
       return line;
     }
-    std::string value;
-    if (*option->value_name) {
-      if (i + 1 == words.size()) {
-        line.error = "option '" + word + "' needs a value";
+    if (found == '?') {
+      line.error = optopt >= kLongOptionBase ? "option '" + word + "' takes no value"
+                                             : "unknown option '" + args[at] + "'";
+      return line;
+    }
+    const Option* option = nullptr;
+    if (found >= kLongOptionBase) {
+      option = &options[found - kLongOptionBase];
+      // getopt_long would take an unambiguous start of a name for the whole of it.
+      if (word != option->name) {
+        line.error = "unknown option '" + args[at] + "'";
         return line;
       }
-      value = words[++i];
+    } else {
+      option = &*std::ranges::find_if(
+          options, [&](const Option& o) { return *o.short_name && o.short_name[1] == found; });
     }
-    const std::string error = option->apply(line, value);
+    const std::string error = option->apply(line, optarg ? optarg : "");
     if (!error.empty()) {
       line.error = "option '" + word + "': " + error;
       return line;
     }
   }
-  if (!line.replay.empty() && !line.replay_kept.empty()) {
-    line.error = "--replay and --replay-" + line.replay_kept + " cannot go together";
+  if (optind < argc) {
+    line.error = "unknown option '" + args[optind] + "'";
+    return line;
   }
-  if (line.headless && line.replay.empty() && line.replay_kept.empty()) {
-    line.error = "--headless needs --replay, --replay-best or --replay-last";
-  }
-  if (!line.record.empty() && !(line.replay.empty() && line.replay_kept.empty())) {
-    line.error = "--record and --replay cannot go together";
-  }
+  line.error = Conflicts(line);
   return line;
 }
 
@@ -195,7 +241,7 @@ std::string Usage() {
   text += "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape quits.\n";
   text += "Settings (settings.conf in the settings folder), with their defaults:\n";
   std::string line;
-  for (const std::string& setting : ComfortDefaults()) {
+  for (const std::string& setting : events::ComfortDefaults()) {
     if (line.size() + setting.size() > 76) {
       text += line + "\n";
       line.clear();
@@ -206,4 +252,4 @@ std::string Usage() {
   return text;
 }
 
-}  // namespace events
+}  // namespace app

@@ -10,7 +10,7 @@
 
 #include "events/comfort.h"
 
-namespace events {
+namespace app {
 
 struct CommandLine {
   bool help = false;
@@ -20,7 +20,7 @@ struct CommandLine {
   // How many times larger than on a 96-dpi screen to draw; unset: as the desktop says.
   std::optional<double> scale;
   // A normal window of this size instead of one filling the display.
-  std::optional<WindowSize> window;
+  std::optional<events::WindowSize> window;
   // Write the run's journal to this file.
   std::string record;
   // Play this journal instead of the player's input; headless: with no window and no sound.
@@ -39,10 +39,13 @@ struct CommandLine {
   std::string error;
 };
 
+// The words after the program's name. Long options take their value as the next word or after
+// '=' (--scale 2, --scale=2), and only by their whole name. Not for two threads at once: getopt
+// keeps its place in globals.
 CommandLine ParseCommandLine(const std::vector<std::string>& words);
 std::vector<std::string> CommandLineWords(int argc, const char* const* argv);
 
 // The usage text, one option a line, for --help and for errors.
 std::string Usage();
 
-}  // namespace events
+}  // namespace app

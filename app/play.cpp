@@ -1,0 +1,130 @@
+// A game in the window: played live (and recorded), or a journal replayed; each run built,
+// played and reported through one path.
+#include "app/play.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "events/journal.h"
+#include "events/journal_file.h"
+#include "events/program.h"
+#include "events/recorder.h"
+#include "events/replay.h"
+#include "events/run_ending.h"
+#include "game/game.h"
+#include "game/records/held_music.h"
+#include "game/records/remembered_switches.h"
+#include "game/run_report.h"
+
+namespace app {
+namespace {
+
+// One run of the game: what its program runs on, how it is played, and how it ends.
+struct Run {
+  const events::Clock& clock;
+  events::Platform parts;
+  std::function<void(events::Program&)> play;
+  events::GameEnd* game_end = nullptr;
+  events::DeliveryTap* tap = nullptr;
+  // How the run ended, reported with its score when given.
+  const events::RunEnding* report = nullptr;
+  // After play: what voids the report (a replayed file that changed on the way), if anything.
+  std::function<std::string()> fault = [] { return std::string(); };
+  // Whether the journal written is whole; the exit status says so.
+  std::function<bool()> kept = [] { return true; };
+};
+
+// Every run ends here: the program built, played to its end and reported; gives the status.
+int PlayAndReport(scene::Form& form, const events::Comfort& comfort, const Run& run,
+                  const std::string& journal_name) {
+  events::Program program(form, run.clock, run.parts, game::GameHandlers());
+  program.game_end = run.game_end;
+  program.comfort = comfort;
+  program.SetTap(run.tap);
+  run.play(program);
+  if (const std::string fault = run.fault(); !fault.empty()) {
+    std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
+                 events::Printable(journal_name).c_str(), fault.c_str());
+    return 2;
+  }
+  if (run.report) std::fputs(game::RunReport(form, *run.report).c_str(), stdout);
+  return run.kept() ? 0 : 2;
+}
+
+}  // namespace
+
+int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
+           std::ifstream& journal, const std::string& journal_name) {
+  events::JournalReader reader(journal);
+  events::VirtualClock journal_clock;
+  events::Replay replay(reader, form, journal_clock, platform.ReplayHooks());
+  const events::Platform calls = platform.Calls();
+  Run run{journal_clock,
+          {replay, calls.sound, replay, replay, calls.scene},
+          [&](events::Program& program) { replay.Play(program); }};
+  run.report = &replay.Ending();
+  run.fault = [&] { return reader.Error(); };
+  return PlayAndReport(form, comfort, run, journal_name);
+}
+
+int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
+         const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
+         game::PlayerRecords& records) {
+  platform::Window& window = platform.GameWindow();
+  // The next start opens as the player left it.
+  platform.Parts().loop.OnWindowModeChanged([&] {
+    int w = 0, h = 0;
+    window.FramedSize(w, h);
+    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
+                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
+  });
+  const events::Platform calls = platform.Calls();
+  // Held until the remembered switches are set: music left off never sounds.
+  game::HeldMusic held_music(*calls.scene.music);
+  scene::Services scene = calls.scene;
+  scene.music = &held_music;
+  game::SwitchesWatch watch(calls.loop, form, [&](const game::SwitchStates& changed) {
+    records.SwitchesChanged(changed);
+  });
+  const auto play = [&](events::Program& program) {
+    program.Start();
+    // Form_Load has named the effects: they decode on the sound thread before the first shot.
+    platform.PrepareEffect(program.vars.ShotSoundFile);
+    platform.PrepareEffect(program.vars.HitSoundFile);
+    // After start-up: the switches left off are turned off before the first tick.
+    game::SetSwitches(program, records.Switches(command_line.switches));
+    held_music.Release();
+    watch.Watch();
+    program.Run();
+    records.Finish();
+  };
+  std::ostream* const kept_journal = records.StartGame(!record.is_open());
+  std::ostream* const journal = record.is_open() ? &record : kept_journal;
+  if (!journal) {
+    const Run run{clock,
+                  {calls.desktop, calls.sound, calls.dialogs, watch, scene},
+                  play,
+                  records.GameEnd(clock)};
+    return PlayAndReport(form, comfort, run, command_line.record);
+  }
+  events::Recorder recorder(*journal, form, clock, calls.desktop, calls.dialogs);
+  Run run{recorder,
+          {recorder, calls.sound, recorder, watch, scene},
+          play,
+          records.GameEnd(recorder),
+          &recorder};
+  if (record.is_open()) {
+    recorder.OnWriteFailure([&] {
+      std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
+                   events::Printable(command_line.record).c_str(), std::strerror(errno));
+    });
+    run.report = &recorder.Ending();
+    run.kept = [&] { return recorder.Kept(); };
+  }
+  return PlayAndReport(form, comfort, run, command_line.record);
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// A game in the window: played live, recorded as it goes, or a journal replayed at its own
+// pace. Each gives the program's exit status: 0, or 2 when a journal failed on the way.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "app/command_line.h"
+#include "events/clock.h"
+#include "events/comfort.h"
+#include "game/records/player_records.h"
+#include "platform/game_platform.h"
+#include "scene/form.h"
+
+namespace app {
+
+// The journal, checked and opened, replayed in the platform's window; its report on standard
+// output.
+int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
+           std::ifstream& journal, const std::string& journal_name);
+
+// A live game, recorded as it is played: into `record` if it is open (the report then goes to
+// standard output), else kept for the player.
+int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
+         const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
+         game::PlayerRecords& records);
+
+}  // namespace app

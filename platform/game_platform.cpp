@@ -1,0 +1,123 @@
+// The platform's parts built in start-up order and wired to one another once.
+#include "platform/game_platform.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "events/journal.h"
+#include "platform/desktop_dpi.h"
+#include "platform/hang_up.h"
+#include "platform/key_repeat.h"
+#include "platform/replay_window.h"
+
+namespace platform {
+
+WindowParts::WindowParts(Window& window, scene::Form& form, Pictures& pictures,
+                         float twips_per_pixel, FontFiles font_files, const events::Clock& clock,
+                         events::Menu menu)
+    : fonts(twips_per_pixel, std::move(font_files)),
+      captions(fonts),
+      presenter(window, form, pictures, captions),
+      boxes(fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }),
+      pads(keys),
+      loop(window, form, presenter, boxes, keys, pads, clock),
+      desktop(window, keys, form, menu, boxes) {}
+
+GamePlatform::GamePlatform(scene::Form& form, const events::Clock& clock,
+                           const GamePlatformOptions& options)
+    : clock_(clock), pictures_(options.assets) {
+  // Both run on the side from here on: the pictures decode, the caption faces are looked up.
+  pictures_.Preload(form);
+  font_files_.emplace();
+  if (options.start_sdl) {
+    sdl_.emplace();
+    if (!sdl_->Ok()) return;
+    EndOnHangUp();
+  }
+  // The players catch up once the device is open. The sound files are looked for in the
+  // player's folders and then in the assets folder.
+  if (options.sound) {
+    audio_.emplace();
+    audio_->SetVolumes(options.music_volume, options.effects_volume);
+    sound_files_.emplace(options.assets);
+    effects_.emplace(*audio_, *sound_files_);
+    music_.emplace(*audio_, *sound_files_);
+  }
+  OpenWindow(form, options);
+}
+
+// The parts go before the window they draw into, and the players before their device.
+GamePlatform::~GamePlatform() = default;
+
+void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& options) {
+  // The desktop shows the game's name; Form1's own caption stays as the layout has it.
+  Window& window = window_.emplace(
+      "Starzap",
+      std::vector<std::string>{options.assets + "icon.png", options.assets + "icon-64.png",
+                               options.assets + "icon-128.png"},
+      options.placement);
+  if (!window.Ok()) return;
+  if (const std::string problem = ColourDepthProblem(window.Handle()); !problem.empty()) {
+    std::fprintf(stderr, "starzap: %s\n", problem.c_str());
+    return;
+  }
+  window.SetFramedSize(options.framed_width, options.framed_height);
+  int width = 0, height = 0;
+  window.Size(width, height);
+  // Twips keep their size in inches: 1440 to the inch at the desktop's resolution, or at the
+  // scale asked for; a replay's at the scale of its journal. Through the journal's unit, so
+  // that a replay converts exactly as the recorded run did.
+  const double dots_per_inch =
+      options.scale ? kStandardDotsPerInch * *options.scale : DesktopDotsPerInch(window.Handle());
+  const float twips_per_pixel = events::TwipsPerPixelAt(options.journal_milli_dpi.value_or(
+      static_cast<std::int32_t>(std::lround(dots_per_inch * 1000))));
+  form.SetTwipsPerPixel(twips_per_pixel);
+  form.SetSizeInPixels(width, height);
+
+  parts_ = std::make_unique<WindowParts>(window, form, pictures_, twips_per_pixel,
+                                         std::move(*font_files_), clock_, options.menu);
+  WindowParts& parts = *parts_;
+  parts.presenter.SetBoxes(&parts.boxes);
+  window.OnRedrawAll([&parts] { parts.presenter.RedrawAll(); });
+  parts.boxes.SetWindowSize(width, height);
+  parts.loop.SetComfort(options.keys, options.pause_on_focus_loss);
+  // Looking for gamepads waits until the first frame is up, so it never delays it.
+  parts.presenter.OnFirstFrame([&window, &parts, mappings = options.gamepad_mappings] {
+    StampFirstFrame();
+    // A window manager does not always hand the keyboard to a new window (one start in three
+    // under openbox once went without it): the game asks for it once it shows.
+    SDL_RaiseWindow(window.Handle());
+    parts.pads.Open(DesktopKeyRepeat(window.Handle()), mappings);
+  });
+}
+
+events::Platform GamePlatform::Calls() {
+  WindowParts& parts = *parts_;
+  events::SoundCall& sound = effects_ ? static_cast<events::SoundCall&>(*effects_) : silence_;
+  return {parts.desktop,
+          sound,
+          parts.boxes,
+          parts.loop,
+          {.text = &parts.fonts,
+           .painter = &parts.presenter,
+           .window = &*window_,
+           .music = music_ ? &*music_ : nullptr}};
+}
+
+events::ReplayHooks GamePlatform::ReplayHooks() {
+  return WindowedReplayHooks(*window_, parts_->presenter, parts_->boxes, parts_->desktop, clock_);
+}
+
+void GamePlatform::PrepareEffect(const std::string& file) {
+  if (effects_) effects_->Prepare(file);
+}
+
+void GamePlatform::CloseWindow() {
+  parts_.reset();
+  window_.reset();
+}
+
+}  // namespace platform
