@@ -99,6 +99,8 @@ class Probe {
   }
 
   // The mean column of the ship's bright green pixels in the bottom band; nothing: not seen.
+  // The ship's greens are tinted (red and blue above 40); the planets' pure-green figures that
+  // drift through the band are not, and would drag the mean along with them.
   std::optional<double> ShipColumn(const Rect& band) {
     XImage* image =
         XGetImage(display_, window_, band.x, band.y, band.w, band.h, AllPlanes, ZPixmap);
@@ -109,7 +111,7 @@ class Probe {
       for (int x = 0; x < band.w; ++x) {
         const unsigned long pixel = XGetPixel(image, x, y);
         const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-        if (g > 160 && r < 110 && b < 110) {
+        if (g > 160 && r > 40 && r < 110 && b > 40 && b < 110) {
           sum += x;
           ++count;
         }
