@@ -118,6 +118,9 @@ void GamePlatform::PrepareEffect(const std::string& file) {
 void GamePlatform::CloseWindow() {
   parts_.reset();
   window_.reset();
+  // A window that never opened left the caption faces' lookup to itself: it is waited for here,
+  // so that the process does not end with fontconfig half-way through on its thread.
+  font_files_.reset();
 }
 
 }  // namespace platform
