@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace store {
@@ -48,6 +50,36 @@ bool WriteAll(int fd, const std::string& text) {
 std::string FolderOf(const std::filesystem::path& path) {
   const std::filesystem::path parent = path.parent_path();
   return parent.empty() ? "." : parent.string();
+}
+
+// Where a chain of symbolic links ends (the path itself when it is no link): the file a
+// rewrite replaces, so that a settings file linked into a dotfiles folder stays a link.
+std::filesystem::path LinkTarget(std::filesystem::path path) {
+  // As deep as the system follows links itself.
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code error;
+    const std::filesystem::path to = std::filesystem::read_symlink(path, error);
+    if (error) return path;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return path;
+}
+
+// Creates NAME.new-XXXXXX beside the file, with the mode the umask gives a new file (mkstemp
+// would give 0600 whatever the umask); its name comes back in temp.
+int CreateTemporary(const std::filesystem::path& path, std::string& temp) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::minstd_rand random(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = path.string() + ".new-";
+    for (int n = 0; n < 6; ++n) temp += kLetters[letter(random)];
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -103,21 +135,28 @@ FileText ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes)
 }
 
 std::string WriteAtomically(const std::filesystem::path& path, const std::string& text) {
-  std::string temp = path.string() + ".new-XXXXXX";
-  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  // A rename reaches only within one folder: a link's target is replaced from its own.
+  const std::filesystem::path target = LinkTarget(path);
+  std::string temp;
+  Descriptor fd(CreateTemporary(target, temp));
   if (fd.get() < 0) return "cannot create a file beside it: " + ErrnoText();
   const auto fail = [&](const char* step) {
     const std::string why = std::string(step) + ": " + ErrnoText();
     ::unlink(temp.c_str());
     return why;
   };
-  if (::fchmod(fd.get(), 0644) != 0) return fail("cannot set its mode");
+  // A file the player made private (or shared) stays so.
+  struct stat old {};
+  if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+    return fail("cannot set its mode");
+  }
   if (!WriteAll(fd.get(), text)) return fail("cannot be written");
   if (::fsync(fd.get()) != 0) return fail("cannot be synced");
   if (!fd.Close()) return fail("cannot be closed");
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the old file");
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace the old file");
   // The rename itself reaches the disk only with its folder.
-  Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
     return "written, but its folder cannot be synced: " + ErrnoText();
   }
@@ -125,9 +164,10 @@ std::string WriteAtomically(const std::filesystem::path& path, const std::string
 }
 
 void RemoveLeftovers(const std::filesystem::path& path) {
-  const std::string prefix = path.filename().string() + ".new-";
+  const std::filesystem::path target = LinkTarget(path);
+  const std::string prefix = target.filename().string() + ".new-";
   std::error_code error;
-  for (const auto& item : std::filesystem::directory_iterator(path.parent_path(), error)) {
+  for (const auto& item : std::filesystem::directory_iterator(FolderOf(target), error)) {
     if (item.path().filename().string().starts_with(prefix)) {
       std::filesystem::remove(item.path(), error);
     }
@@ -154,23 +194,39 @@ std::filesystem::path KeepAside(const std::filesystem::path& path) {
 }
 
 std::string MakeFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return error.message();
-  if (!std::filesystem::is_directory(folder, error)) return "not a folder";
-  return {};
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) {
+    if (errno != ENOENT) return ErrnoText();
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder) {
+      if (std::string why = MakeFolder(parent); !why.empty()) return why;
+    }
+    // Another game may make it at the same moment.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return ErrnoText();
+    if (::stat(folder.c_str(), &status) != 0) return ErrnoText();
+  }
+  return S_ISDIR(status.st_mode) ? "" : "not a folder";
 }
 
-FileLock::FileLock(const std::filesystem::path& path) {
+FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds patience) {
   const std::string lock = path.string() + ".lock";
-  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+  fd_ =
+      ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
   if (fd_ < 0) {
-    why_ = "cannot open " + lock + ": " + ErrnoText();
+    why_ = "cannot open " + lock + ": " +
+           (errno == ELOOP ? std::string("a symbolic link stands there") : ErrnoText());
     return;
   }
-  while (::flock(fd_, LOCK_EX) != 0) {
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
-    why_ = "cannot lock " + lock + ": " + ErrnoText();
+    if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
+    }
+    busy_ = errno == EWOULDBLOCK;
+    why_ =
+        busy_ ? lock + " is held by another process" : "cannot lock " + lock + ": " + ErrnoText();
     ::close(fd_);
     fd_ = -1;
     return;

@@ -2,6 +2,7 @@
 // and atomically, set a damaged one aside, and lock it for a read-change-write.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -19,34 +20,48 @@ struct FileText {
 FileText ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes);
 
 // Replaces the file with text: a temporary file in the same folder, written, synced, renamed
-// over the old one, and the folder synced. On any failure the old file stays as it was and
-// the reason comes back; empty on success.
+// over the old one, and the folder synced. The new file keeps the old one's mode (a new file
+// gets the umask's). A symbolic link stays a link: its target is replaced, from a temporary
+// file in the target's folder. On any failure the old file stays as it was and the reason
+// comes back; empty on success.
 std::string WriteAtomically(const std::filesystem::path& path, const std::string& text);
 
-// Removes the temporary files a writer killed mid-write left beside the file. Only under the
-// file's lock: then no other writer is at work.
+// Removes the temporary files a writer killed mid-write left beside the file (beside its
+// target, for a link). Only under the file's lock: then no other writer is at work.
 void RemoveLeftovers(const std::filesystem::path& path);
 
 // Renames what stands at path to NAME.damaged-DATE (UTC) beside it; gives the new name, or
 // empty if it could not be moved.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 
-// Creates the folder and its parents; the reason on failure, empty on success.
+// Creates the folder and its missing parents with mode 0700, as the XDG rules ask, so that no
+// other user can put files in them; folders that stand already keep their modes. The reason
+// on failure, empty on success.
 std::string MakeFolder(const std::filesystem::path& folder);
 
-// An exclusive flock on NAME.lock beside the file, held for the object's life. Blocks until
-// the other holder lets go; Held() is false when the lock file cannot be opened.
+// How long a change waits for a lock another process holds. A game's own read-change-write
+// holds it for milliseconds; a lock held longer is no game's, and waiting on would outlast the
+// few seconds a game gives its files as it ends.
+inline constexpr std::chrono::milliseconds kLockPatience{1000};
+
+// An exclusive flock on NAME.lock beside the file, held for the object's life. Never blocks:
+// while another process holds it, it is tried again now and then for at most `patience`.
+// Held() is false when that runs out (Busy()) or the lock file cannot be opened; a symbolic
+// link in its place is never followed, so nothing is created elsewhere.
 class FileLock {
  public:
-  explicit FileLock(const std::filesystem::path& path);
+  explicit FileLock(const std::filesystem::path& path,
+                    std::chrono::milliseconds patience = std::chrono::milliseconds(0));
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   bool Held() const { return fd_ >= 0; }
+  bool Busy() const { return busy_; }
   const std::string& Why() const { return why_; }
 
  private:
   int fd_ = -1;
+  bool busy_ = false;
   std::string why_;
 };
 

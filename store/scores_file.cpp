@@ -13,7 +13,7 @@ void ScoresFile::CannotKeep(const std::string& why) {
                               "); playing on without them");
 }
 
-std::vector<ScoreEntry> ScoresFile::ReadLocked() {
+std::vector<ScoreEntry> ScoresFile::ReadLocked(bool locked) {
   const FileText file = ReadSmallFile(path_, kScoresMaxBytes);
   std::string fault = file.why;
   if (file.state == FileText::State::Missing) return {};
@@ -22,13 +22,15 @@ std::vector<ScoreEntry> ScoresFile::ReadLocked() {
     if (parsed.fault.empty()) return std::move(parsed.entries);
     fault = parsed.fault;
   }
-  const std::filesystem::path aside = KeepAside(path_);
   const std::string said = path_.string() + ": " + fault + "; ";
+  // Setting it aside is a change: without the lock it stays for the next change to move.
+  const std::filesystem::path aside = locked ? KeepAside(path_) : std::filesystem::path();
   // Once set aside the file is gone, so the notice cannot come twice; one that cannot be
   // moved is met at every read and named only the first time.
   if (aside.empty()) {
     notices_.Once("damaged " + path_.string(),
-                  said + "it cannot be moved aside, a new table begins");
+                  said + (locked ? "it cannot be moved aside" : "left in place for now") +
+                      ", a new table begins");
   } else {
     notices_.Say(said + "kept as " + aside.string() + ", a new table begins");
   }
@@ -36,10 +38,11 @@ std::vector<ScoreEntry> ScoresFile::ReadLocked() {
 }
 
 std::vector<ScoreEntry> ScoresFile::Read() {
-  // Setting a damaged file aside is a change, so it is locked like one; a folder that cannot
-  // hold the lock is read all the same.
+  // A replaced table is whole at every moment, so a lock held elsewhere is not waited for: the
+  // table is read without it, and a folder that cannot hold the lock is read all the same.
   const FileLock lock(path_);
-  return ReadLocked();
+  if (lock.Busy()) notices_.Once(lock.Why(), lock.Why() + "; the scores are read without it");
+  return ReadLocked(lock.Held());
 }
 
 std::optional<std::vector<ScoreEntry>> ScoresFile::Change(const TableChange& change) {
@@ -47,13 +50,13 @@ std::optional<std::vector<ScoreEntry>> ScoresFile::Change(const TableChange& cha
     CannotKeep(why);
     return std::nullopt;
   }
-  const FileLock lock(path_);
+  const FileLock lock(path_, kLockPatience);
   if (!lock.Held()) {
     CannotKeep(lock.Why());
     return std::nullopt;
   }
   RemoveLeftovers(path_);
-  std::vector<ScoreEntry> entries = ReadLocked();
+  std::vector<ScoreEntry> entries = ReadLocked(true);
   change(entries);
   if (const std::string why = WriteAtomically(path_, FormatScores(entries)); !why.empty()) {
     CannotKeep(why);

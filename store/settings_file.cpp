@@ -7,8 +7,10 @@
 namespace store {
 namespace {
 
-// The file's text, or empty when it is missing or was set aside as damaged.
-std::string ReadSound(const std::filesystem::path& path, Notices& notices, SettingsText& parsed) {
+// The file's text, or empty when it is missing or damaged; a damaged one is set aside only
+// under the lock.
+std::string ReadSound(const std::filesystem::path& path, Notices& notices, SettingsText& parsed,
+                      bool locked) {
   const FileText file = ReadSmallFile(path, kSettingsMaxBytes);
   if (file.state == FileText::State::Missing) return {};
   std::string fault = file.why;
@@ -18,13 +20,14 @@ std::string ReadSound(const std::filesystem::path& path, Notices& notices, Setti
     fault = parsed.fault;
     parsed = {};
   }
-  const std::filesystem::path aside = KeepAside(path);
+  const std::filesystem::path aside = locked ? KeepAside(path) : std::filesystem::path();
   const std::string said = path.string() + ": " + fault + "; ";
   // Once set aside the file is gone, so the notice cannot come twice; one that cannot be
   // moved is met at every read and named only the first time.
   if (aside.empty()) {
     notices.Once("damaged " + path.string(),
-                 said + "it cannot be moved aside, the settings start afresh");
+                 said + (locked ? "it cannot be moved aside" : "left in place for now") +
+                     ", the settings start afresh");
   } else {
     notices.Say(said + "kept as " + aside.string() + ", the settings start afresh");
   }
@@ -37,9 +40,12 @@ SettingsFile::SettingsFile(const std::filesystem::path& folder, Notices& notices
     : folder_(folder), path_(folder / "settings.conf"), notices_(notices) {}
 
 SettingValues SettingsFile::Read() {
+  // Read as the game starts: a lock held elsewhere is never waited for, and a replaced file
+  // is whole at every moment.
   const FileLock lock(path_);
+  if (lock.Busy()) notices_.Once(lock.Why(), lock.Why() + "; the settings are read without it");
   SettingsText parsed;
-  ReadSound(path_, notices_, parsed);
+  ReadSound(path_, notices_, parsed, lock.Held());
   for (const std::string& bad : parsed.bad_lines) {
     notices_.Once(path_.string() + " " + bad, path_.string() + ": " + bad + "; ignored");
   }
@@ -58,11 +64,11 @@ bool SettingsFile::Save(const std::map<std::string, std::string>& values) {
     return false;
   };
   if (const std::string why = MakeFolder(folder_); !why.empty()) return cannot(why);
-  const FileLock lock(path_);
+  const FileLock lock(path_, kLockPatience);
   if (!lock.Held()) return cannot(lock.Why());
   RemoveLeftovers(path_);
   SettingsText parsed;
-  const std::string old_text = ReadSound(path_, notices_, parsed);
+  const std::string old_text = ReadSound(path_, notices_, parsed, true);
   const std::string new_text = FormatSettings(parsed, values);
   if (new_text == old_text) return true;
   if (const std::string why = WriteAtomically(path_, new_text); !why.empty()) return cannot(why);

@@ -14,12 +14,14 @@ class SettingsFile {
  public:
   SettingsFile(const std::filesystem::path& folder, Notices& notices);
 
-  // Every setting's text; each bad line is named once, a damaged file set aside.
+  // Every setting's text; each bad line is named once, a damaged file set aside. Never waits
+  // for the lock: held elsewhere, it is said once and the file read without it.
   SettingValues Read();
   // Names a value its reader will not take, once, with the file and its line.
   void NameBadValue(const std::string& key, const SettingValue& value, const std::string& what);
-  // Sets the values under the lock, keeping every other line; writes only if the text
-  // changes. False (said once) if the file cannot be kept; the old one then stays as it was.
+  // Sets the values under the lock (waited for a little), keeping every other line; writes
+  // only if the text changes. False (said once) if the file cannot be kept; the old one then
+  // stays as it was.
   bool Save(const std::map<std::string, std::string>& values);
 
  private:

@@ -14,12 +14,15 @@
 
 #include "store/file_io.h"
 #include "store/tests/entries.h"
+#include "store/tests/held_lock.h"
 #include "store/tests/temp_home.h"
 
 namespace store {
 namespace {
 
 using testing::Entry;
+using testing::HeldLock;
+using namespace std::chrono_literals;
 
 class ScoresFileTest : public testing::TempHome {
  protected:
@@ -216,6 +219,61 @@ TEST_F(ScoresFileTest, TemporaryFilesOfAWriterKilledMidWriteGoAtTheNextChange) {
   ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(10)); }));
   EXPECT_FALSE(std::filesystem::exists(data / "scores.new-AbC123"));
   EXPECT_TRUE(std::filesystem::exists(data / "scoresheet"));
+}
+
+// Another process holding the lock (another user, where the folder lets one open it) never
+// holds a read, and a change waits for it only a little: the game starts, --scores prints,
+// and a game's end is given up and said rather than hanging its store.
+TEST_F(ScoresFileTest, ALockHeldElsewhereHoldsNoReadAndAChangeOnlyALittle) {
+  ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(230)); }));
+  {
+    const HeldLock other(Scores(), 5s);
+    EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(230)});
+    EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(230)});
+    EXPECT_FALSE(file.Change([](auto& t) { Add(t, Entry(1)); }));
+    ASSERT_TRUE(other.StillHeld()) << "waited for the other holder to let go";
+  }
+  const std::string said = err.str();
+  EXPECT_EQ(said, "starzap: " + Scores().string() +
+                      ".lock is held by another process; the scores are read without it\n"
+                      "starzap: cannot keep scores in " +
+                      Scores().string() + " (" + Scores().string() +
+                      ".lock is held by another process); playing on without them\n");
+  // A holder that lets go within the patience loses the change nothing.
+  const HeldLock brief(Scores(), 200ms);
+  EXPECT_TRUE(file.Change([](auto& t) { Add(t, Entry(5)); }));
+  EXPECT_EQ(file.Read(), (std::vector<ScoreEntry>{Entry(230), Entry(5)}));
+}
+
+// A damaged table met while the lock is held elsewhere is left where it stands (moving it is
+// a change); the next change under the lock sets it aside.
+TEST_F(ScoresFileTest, ADamagedTableIsSetAsideOnlyUnderTheLock) {
+  Spit(Scores(), "starzap-scores 9\n");
+  {
+    const HeldLock other(Scores(), 5s);
+    EXPECT_TRUE(file.Read().empty());
+    EXPECT_TRUE(NamesStarting(data, "scores.damaged-").empty());
+  }
+  EXPECT_NE(err.str().find("left in place for now, a new table begins"), std::string::npos)
+      << err.str();
+  ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(5)); }));
+  EXPECT_EQ(NamesStarting(data, "scores.damaged-").size(), 1u);
+}
+
+// A link in the lock's place (dangling, or to a file elsewhere) is never followed: nothing is
+// created or locked outside the folder, and the table is not written past it.
+TEST_F(ScoresFileTest, ALinkInTheLocksPlaceIsNotFollowed) {
+  Spit(Scores(), std::string(kScoresHeader) + "\n");
+  const std::filesystem::path elsewhere = root / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_symlink(elsewhere / "planted", data / "scores.lock");
+  EXPECT_TRUE(file.Read().empty());
+  EXPECT_FALSE(file.Change([](auto& t) { Add(t, Entry(5)); }));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "planted"));
+  EXPECT_TRUE(std::filesystem::is_symlink(data / "scores.lock"));
+  EXPECT_EQ(Slurp(Scores()), std::string(kScoresHeader) + "\n");
+  EXPECT_NE(err.str().find("scores.lock: a symbolic link stands there"), std::string::npos)
+      << err.str();
 }
 
 TEST_F(ScoresFileTest, NoFolderAtAllReadsAsAnEmptyTableAndIsMadeOnTheFirstChange) {

@@ -6,10 +6,14 @@
 
 #include <sstream>
 
+#include "store/tests/held_lock.h"
 #include "store/tests/temp_home.h"
 
 namespace store {
 namespace {
+
+using testing::HeldLock;
+using namespace std::chrono_literals;
 
 class SettingsFileTest : public testing::TempHome {
  protected:
@@ -80,6 +84,41 @@ TEST_F(SettingsFileTest, AReadOnlyFolderKeepsTheOldFileAndSaysSoOnce) {
   EXPECT_EQ(Slurp(Conf()), before);
   const std::string said = err.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// A settings file kept in a dotfiles folder and linked in stays a link, its target changed in
+// place of the link and its mode kept.
+TEST_F(SettingsFileTest, ALinkedFileStaysALinkToItsChangedTarget) {
+  const std::filesystem::path dotfiles = root / "dotfiles";
+  Spit(dotfiles / "starzap.conf", "starzap-settings 1\nmusic = on\n");
+  std::filesystem::permissions(dotfiles / "starzap.conf", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write);
+  std::filesystem::create_directories(config);
+  std::filesystem::create_symlink("../../dotfiles/starzap.conf", Conf());
+  ASSERT_TRUE(file.Save({{"music", "off"}}));
+  EXPECT_TRUE(std::filesystem::is_symlink(Conf()));
+  EXPECT_EQ(Slurp(dotfiles / "starzap.conf"), "starzap-settings 1\nmusic = off\n");
+  struct stat target {};
+  ASSERT_EQ(::stat(Conf().c_str(), &target), 0);
+  EXPECT_EQ(target.st_mode & 07777, 0600u);
+  EXPECT_TRUE(NamesStarting(dotfiles, "starzap.conf.new-").empty());
+  EXPECT_EQ(err.str(), "");
+}
+
+// Read as the game starts: a lock held elsewhere is said and not waited for; a save waits
+// only a little, then gives up and says so, leaving the file as it was.
+TEST_F(SettingsFileTest, ALockHeldElsewhereHoldsNoReadAndASaveOnlyALittle) {
+  Spit(Conf(), "starzap-settings 1\nmusic = off\n");
+  const HeldLock other(Conf(), 5s);
+  EXPECT_EQ(file.Read(), (SettingValues{{"music", {"off", 2}}}));
+  EXPECT_FALSE(file.Save({{"music", "on"}}));
+  ASSERT_TRUE(other.StillHeld()) << "waited for the other holder to let go";
+  EXPECT_EQ(Slurp(Conf()), "starzap-settings 1\nmusic = off\n");
+  EXPECT_EQ(err.str(), "starzap: " + Conf().string() +
+                           ".lock is held by another process; the settings are read without it\n"
+                           "starzap: cannot keep settings in " +
+                           Conf().string() + " (" + Conf().string() +
+                           ".lock is held by another process)\n");
 }
 
 }  // namespace
