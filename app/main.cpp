@@ -1,5 +1,7 @@
 // Starzap: reads the command line and the player's settings, checks what a run needs before any
 // window, then builds the platform and plays, records or replays one game on it.
+#include <fcntl.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -106,12 +108,26 @@ platform::GamePlatformOptions PlatformOptions(const app::CommandLine& command_li
   return options;
 }
 
+// Descriptors 0 to 2 left closed by whoever started the game would be taken by the next files
+// it opens (a kept journal, the X connection), and a notice meant for standard error would be
+// written into them. They are opened on /dev/null first; false if even that fails.
+bool OpenStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower ones are open, so this one is the lowest free.
+    if (::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv);
 
 // Threads and memory that run out at start-up end the game with a line saying so, not an abort.
 int main(int argc, char** argv) {
+  // Before anything else is opened.
+  if (!OpenStandardDescriptors()) return 1;
   try {
     return Main(argc, argv);
   } catch (const std::bad_alloc&) {
@@ -189,6 +205,9 @@ int Main(int argc, char** argv) {
             : app::Play(form, comfort, platform, clock, command_line, journals.record, records);
   }
   platform.CloseWindow();
+  // What the store's thread has still to write is waited for with the window gone: a lock held
+  // elsewhere never keeps a dead window on the screen.
+  records.Finish();
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

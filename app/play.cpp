@@ -99,7 +99,6 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
     held_music.Release();
     watch.Watch();
     program.Run();
-    records.Finish();
   };
   std::ostream* const kept_journal = records.StartGame(!record.is_open());
   std::ostream* const journal = record.is_open() ? &record : kept_journal;
