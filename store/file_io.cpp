@@ -219,14 +219,15 @@ FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds 
   }
   const auto give_up = std::chrono::steady_clock::now() + patience;
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() < give_up) {
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error == EWOULDBLOCK && std::chrono::steady_clock::now() < give_up) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       continue;
     }
-    busy_ = errno == EWOULDBLOCK;
-    why_ =
-        busy_ ? lock + " is held by another process" : "cannot lock " + lock + ": " + ErrnoText();
+    busy_ = error == EWOULDBLOCK;
+    why_ = busy_ ? lock + " is held by another process"
+                 : "cannot lock " + lock + ": " + std::strerror(error);
     ::close(fd_);
     fd_ = -1;
     return;

@@ -3,7 +3,9 @@
 # folder and no home at all; plays a game to its box (Space held: lost by misses), closes it,
 # and prints a table: the exit status, what the game said, what became of the old file, and
 # whether the game entered a table. Runs as the user "nobody" where a case needs one that
-# cannot read everything (root can), and mounts a tmpfs where it is root.
+# cannot read everything (root can), and mounts a tmpfs where it is root. A second table
+# shows the folders and files themselves: modes under umask 000 and 077, a linked settings
+# file, a link planted as a lock, locks held by another user, standard output closed.
 #
 #   STARZAP_BIN=build/platform/starzap tests/probe_player_files.sh
 set -uo pipefail
@@ -125,4 +127,137 @@ for kind in random cut version absurd line-1mb 100mb folder fifo unreadable full
   fi
   echo "| $kind | $status | ${said:0:300} | $old | $table |"
   sum=""
+done
+
+# The folders and files themselves: their modes under the umasks players run with, a settings
+# file linked into a dotfiles folder, a link planted as a lock, locks held by another user,
+# and standard output and error closed. Each case starts the game in a fresh home, clicks
+# Music, loses the game and closes its box, then tells what stands on the disk.
+
+# Plays one game so, started by the command that follows the folder and the home; sets
+# STATUS and FIRST (how long the first frame took, when the game could say it).
+play_switch() {
+  local dir=$1 home=$2 game window start
+  shift 2
+  start=$(date +%s%N)
+  (cd "$dir" && HOME="$home" STARZAP_FIRST_FRAME_STAMP=1 exec "$@") >"$dir/out" 2>"$dir/err" &
+  game=$!
+  FIRST="none"
+  for _ in $(seq 300); do
+    if grep -q first-frame-realtime-ns "$dir/err" 2>/dev/null; then
+      FIRST="$(((($(date +%s%N) - start) / 100000000)))"
+      FIRST="$((FIRST / 10)).$((FIRST % 10)) s"
+      break
+    fi
+    sleep 0.05
+  done
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
+  xdotool windowfocus "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 160 click 1 mousemove 600 400
+  sleep 1.5
+  xdotool keydown space; sleep 3; xdotool keyup space
+  sleep 0.5
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game" 2>/dev/null; then
+    kill -KILL "$game"
+    STATUS=hung
+  else
+    wait "$game"
+    STATUS=$?
+  fi
+}
+
+# The modes of what the game made, as "NAME MODE".
+modes() {
+  local home=$1 path
+  for path in .local .local/share .local/share/starzap .local/share/starzap/games \
+    .local/share/starzap/scores .config .config/starzap .config/starzap/settings.conf; do
+    [ -e "$home/$path" ] && printf '%s %s, ' "${path##*/}" "$(stat -c %a "$home/$path")"
+  done
+  printf 'journal %s' "$(stat -c %a "$home"/.local/share/starzap/games/*.journal 2>/dev/null | head -n 1)"
+}
+
+# Whether the user "nobody" can take the lock (only root can ask).
+others_lock() {
+  [ "$(id -u)" -eq 0 ] || { echo "not asked (not root)"; return; }
+  chmod 755 "$1" "$1/home"
+  if setpriv --reuid=nobody --regid=nogroup --clear-groups flock -n -x "$2" true 2>/dev/null; then
+    echo "nobody TAKES $(basename "$2")"
+  else
+    echo "nobody cannot take $(basename "$2")"
+  fi
+}
+
+printf '\n| case | exit | first frame | the game said (standard error) | on the disk |\n|---|---|---|---|---|\n'
+for kind in umask-000 umask-077 linked-settings dangling-lock locks-held-by-another closed-output; do
+  dir="$E2E_TMP/files-$kind"
+  home="$dir/home"
+  config="$home/.config/starzap"
+  data="$home/.local/share/starzap"
+  mkdir -p "$home"
+  run=("$STARZAP_BIN")
+  holders=()
+  case $kind in
+    umask-000) run=(bash -c 'umask 000; exec "$0"' "$STARZAP_BIN") ;;
+    umask-077) run=(bash -c 'umask 077; exec "$0"' "$STARZAP_BIN") ;;
+    linked-settings)
+      mkdir -p "$config" "$home/dotfiles"
+      printf 'starzap-settings 1\nmusic = on\n' >"$home/dotfiles/starzap.conf"
+      chmod 600 "$home/dotfiles/starzap.conf"
+      ln -s ../../dotfiles/starzap.conf "$config/settings.conf" ;;
+    dangling-lock)
+      mkdir -p "$data" "$dir/outside"
+      ln -s "$dir/outside/planted" "$data/scores.lock" ;;
+    locks-held-by-another)
+      # Folders and locks as an older game left them: open to all.
+      mkdir -p "$config" "$data"
+      chmod 755 "$home" "$home/.config" "$config" "$home/.local" "$home/.local/share" "$data"
+      printf '%s' "$good_table" >"$data/scores"
+      for lock in "$config/settings.conf.lock" "$data/scores.lock"; do
+        touch "$lock"
+        chmod 644 "$lock"
+        if [ "$(id -u)" -eq 0 ]; then
+          setpriv --reuid=nobody --regid=nogroup --clear-groups flock -x "$lock" sleep 300 &
+        else
+          flock -x "$lock" sleep 300 &
+        fi
+        holders+=($!)
+      done
+      sleep 0.5 ;;
+    closed-output)
+      mkdir -p "$config"
+      printf 'starzap-settings 1\nmusic = maybe\n' >"$config/settings.conf"
+      run=(bash -c 'exec 1>&- 2>&-; exec "$0"' "$STARZAP_BIN") ;;
+  esac
+  scores_took=""
+  if [ "$kind" = locks-held-by-another ]; then
+    start=$(date +%s)
+    HOME="$home" timeout 20 "$STARZAP_BIN" --scores >/dev/null 2>&1
+    scores_took="--scores: exit $? after $(($(date +%s) - start)) s; "
+  fi
+  play_switch "$dir" "$home" "${run[@]}"
+  [ ${#holders[@]} -eq 0 ] || kill "${holders[@]}" 2>/dev/null
+  said=$(grep -v -e first-frame -e '^CRITICAL' "$dir/err" | sed -e "s|$home|~|g" -e 's/|/\\|/g' |
+    tr '\n' ' ')
+  case $kind in
+    umask-*) disk="$(modes "$home"); $(others_lock "$dir" "$config/settings.conf.lock")" ;;
+    linked-settings)
+      [ -L "$config/settings.conf" ] && disk="settings.conf still a link" ||
+        disk="settings.conf NO LONGER A LINK"
+      disk="$disk, its target $(stat -c %a "$home/dotfiles/starzap.conf"),"
+      disk="$disk $(grep '^music' "$home/dotfiles/starzap.conf")" ;;
+    dangling-lock)
+      [ -e "$dir/outside/planted" ] && disk="the link's target CREATED" ||
+        disk="nothing created outside"
+      disk="$disk; $(cat "$data/scores" 2>/dev/null | grep -c '^-\?[0-9]') game(s) in the table" ;;
+    locks-held-by-another)
+      disk="$scores_took$(grep -c '^-\?[0-9]' "$data/scores") game(s) in the table" ;;
+    closed-output)
+      journal=$(ls "$data"/games/*.journal 2>/dev/null | tail -n 1)
+      disk="$(cat "$journal" 2>/dev/null | grep -ac 'starzap:') notice lines in the journal; "
+      HOME="$home" "$STARZAP_BIN" --replay-last --headless >/dev/null 2>&1 &&
+        disk="$disk--replay-last --headless replays it" || disk="$disk--replay-last --headless FAILS" ;;
+  esac
+  echo "| $kind | $STATUS | $FIRST | ${said:0:300} | $disk |"
 done
