@@ -217,10 +217,14 @@ for kind in umask-000 umask-077 linked-settings dangling-lock locks-held-by-anot
       for lock in "$config/settings.conf.lock" "$data/scores.lock"; do
         touch "$lock"
         chmod 644 "$lock"
+        # A read descriptor is all flock needs; the holder is the process that locked, so
+        # that stopping it lets go.
+        hold='exec 9<"$0" && flock -x 9 && exec sleep 300'
         if [ "$(id -u)" -eq 0 ]; then
-          setpriv --reuid=nobody --regid=nogroup --clear-groups flock -x "$lock" sleep 300 &
+          setpriv --reuid=nobody --regid=nogroup --clear-groups \
+            bash -c "$hold" "$lock" >/dev/null 2>&1 &
         else
-          flock -x "$lock" sleep 300 &
+          bash -c "$hold" "$lock" >/dev/null 2>&1 &
         fi
         holders+=($!)
       done

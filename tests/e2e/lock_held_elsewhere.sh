@@ -16,7 +16,9 @@ printf 'starzap-scores 1\n230 25 20 45 2026-12-13T21:40:05Z 61300 - Not so Newbi
 
 HOLDERS=()
 for lock in "$config/settings.conf.lock" "$data/scores.lock"; do
-  flock -x "$lock" sleep 300 &
+  # The holder is the process that locked, so that stopping it lets go; none of the test's
+  # output stays open in it.
+  (exec 9>>"$lock" && flock -x 9 && exec sleep 300) >/dev/null 2>&1 &
   HOLDERS+=($!)
   e2e_wait_for 10 "$lock to be held" bash -c "! flock -n -x '$lock' true"
 done
