@@ -13,36 +13,46 @@ void ScoresFile::CannotKeep(const std::string& why) {
                               "); playing on without them");
 }
 
-std::vector<ScoreEntry> ScoresFile::ReadLocked() {
+TableRead ScoresFile::ReadLocked() {
   const FileText file = ReadSmallFile(path_, kScoresMaxBytes);
-  std::string fault = file.why;
   if (file.state == FileText::State::Missing) return {};
+  TableRead read{.whole = false};
+  std::string fault = file.why;
   if (file.state == FileText::State::Read) {
     ParsedScores parsed = ParseScores(file.text);
-    if (parsed.fault.empty()) return std::move(parsed.entries);
+    if (parsed.fault.empty()) return {.entries = std::move(parsed.entries)};
     fault = parsed.fault;
+    read.entries = std::move(parsed.entries);
+    read.left_out = std::move(parsed.left_out);
   }
   const std::filesystem::path aside = KeepAside(path_);
   const std::string said = path_.string() + ": " + fault + "; ";
   // Once set aside the file is gone, so the notice cannot come twice; one that cannot be
   // moved is met at every read and named only the first time.
   if (aside.empty()) {
-    notices_.Once("damaged " + path_.string(),
-                  said + "it cannot be moved aside, a new table begins");
-  } else {
-    notices_.Say(said + "kept as " + aside.string() + ", a new table begins");
+    notices_.Once("damaged " + path_.string(), said + "it cannot be moved aside");
+    return read;
   }
-  return {};
+  std::string rest = "a new table begins";
+  if (!read.entries.empty()) {
+    // The sound games go back in place at once: a table that is only in the set-aside file
+    // would read as none at the next start.
+    const std::string why = WriteAtomically(path_, FormatScores(read.entries));
+    rest = why.empty() ? "its other " + std::to_string(read.entries.size()) + " games kept"
+                       : "its other games cannot be written back (" + why + ")";
+  }
+  notices_.Say(said + "kept as " + aside.string() + ", " + rest);
+  return read;
 }
 
-std::vector<ScoreEntry> ScoresFile::Read() {
+TableRead ScoresFile::Read() {
   // Setting a damaged file aside is a change, so it is locked like one; a folder that cannot
   // hold the lock is read all the same.
   const FileLock lock(path_);
   return ReadLocked();
 }
 
-std::optional<std::vector<ScoreEntry>> ScoresFile::Change(const TableChange& change) {
+std::optional<TableRead> ScoresFile::Change(const TableChange& change) {
   if (const std::string why = MakeFolder(folder_); !why.empty()) {
     CannotKeep(why);
     return std::nullopt;
@@ -53,13 +63,18 @@ std::optional<std::vector<ScoreEntry>> ScoresFile::Change(const TableChange& cha
     return std::nullopt;
   }
   RemoveLeftovers(path_);
-  std::vector<ScoreEntry> entries = ReadLocked();
-  change(entries);
-  if (const std::string why = WriteAtomically(path_, FormatScores(entries)); !why.empty()) {
+  TableRead table = ReadLocked();
+  change(table.entries);
+  std::erase_if(table.entries, [&](const ScoreEntry& entry) {
+    const std::string fault = EntryFault(entry);
+    if (!fault.empty()) notices_.Say("a game cannot enter the table: " + fault);
+    return !fault.empty();
+  });
+  if (const std::string why = WriteAtomically(path_, FormatScores(table.entries)); !why.empty()) {
     CannotKeep(why);
     return std::nullopt;
   }
-  return entries;
+  return table;
 }
 
 }  // namespace store

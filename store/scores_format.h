@@ -32,10 +32,15 @@ struct ScoreEntry {
 };
 
 struct ParsedScores {
-  std::vector<ScoreEntry> entries;
-  std::string fault;  // empty if sound, else "line N: what is wrong"
+  std::vector<ScoreEntry> entries;  // the games of the sound lines
+  // Empty if sound, else "line N: what is wrong", with how many more lines are damaged.
+  std::string fault;
+  // What the table could not take: the damaged lines, or all of the text if it is no table.
+  std::string left_out;
 };
 
+// A damaged line costs that line only; a file that is no table of this version (its first
+// line, its size) costs the whole table.
 ParsedScores ParseScores(const std::string& text);
 std::string FormatScores(const std::vector<ScoreEntry>& entries);
 
