@@ -43,7 +43,7 @@ void KeptScores::GameStarted(const GamesToKeep& keep) {
 }
 
 void KeptScores::Spare(const TableRead& read) {
-  if (read.whole) return;
+  if (read.whole || played_.Names().empty()) return;
   played_.Change([&](std::vector<std::string>& names) {
     if (!read.left_out) return names.clear();
     const std::set<std::string> named = OwnJournalNamesIn(*read.left_out);
@@ -52,7 +52,8 @@ void KeptScores::Spare(const TableRead& read) {
 }
 
 void KeptScores::Prune(const TableRead& read, const GamesToKeep& keep) {
-  if (!read.whole) return;
+  // With nothing recorded there is nothing to remove, nor any need of the record's lock.
+  if (!read.whole || played_.Names().empty()) return;
   played_.Change([&](std::vector<std::string>& names) {
     std::set<std::string> kept = keep(read.entries, names);
     kept.insert(playing_);

@@ -38,7 +38,8 @@ TableRead ScoresFile::ReadLocked() {
     // The sound games go back in place at once: a table that is only in the set-aside file
     // would read as none at the next start.
     const std::string why = WriteAtomically(path_, FormatScores(read.entries));
-    rest = why.empty() ? "its other " + std::to_string(read.entries.size()) + " games kept"
+    const std::size_t n = read.entries.size();
+    rest = why.empty() ? "its " + std::to_string(n) + " other game" + (n == 1 ? "" : "s") + " kept"
                        : "its other games cannot be written back (" + why + ")";
   }
   notices_.Say(said + "kept as " + aside.string() + ", " + rest);

@@ -240,7 +240,7 @@ TEST_F(ScoresFileTest, ADamagedLineIsLeftOutAndTheRestWrittenBack) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(Slurp(data / aside[0]), sound + bad);
   EXPECT_EQ(err.str(), "starzap: " + Scores().string() + ": line 5: no rank; kept as " +
-                           (data / aside[0]).string() + ", its other 2 games kept\n");
+                           (data / aside[0]).string() + ", its 2 other games kept\n");
   EXPECT_TRUE(file.Read().whole);
 }
 
