@@ -2,6 +2,27 @@
 #include "store/kept_scores.h"
 
 namespace store {
+namespace {
+
+// A damaged table may have been all that named some games: they are no longer looked after,
+// so never removed (all of them when what it named cannot be known).
+void Spare(PlayedGames& played, const TableRead& read) {
+  if (read.whole || played.Names().empty()) return;
+  played.Change([&](std::vector<std::string>& names) {
+    if (!read.left_out) return names.clear();
+    const std::set<std::string> named = OwnJournalNamesIn(*read.left_out);
+    std::erase_if(names, [&](const std::string& name) { return named.contains(name); });
+  });
+}
+
+}  // namespace
+
+std::vector<ScoreEntry> ReadScores(const std::filesystem::path& data_folder, Notices& notices) {
+  PlayedGames played(data_folder, notices);
+  const TableRead read = ScoresFile(data_folder, notices).Read();
+  Spare(played, read);
+  return read.entries;
+}
 
 KeptScores::KeptScores(const std::filesystem::path& data_folder, Notices& notices, Errands& errands,
                        std::string playing)
@@ -14,7 +35,7 @@ KeptScores::KeptScores(const std::filesystem::path& data_folder, Notices& notice
   first_read_ = read->get_future().share();
   errands_.Post([this, read] {
     const TableRead table = file_.Read();
-    Spare(table);
+    Spare(played_, table);
     read->set_value(table);
   });
 }
@@ -28,7 +49,7 @@ void KeptScores::Change(const TableChange& change, const GamesToKeep& keep) {
   errands_.Post([this, change, keep] {
     // Games are removed only once the table that no longer needs them is safely written.
     if (const auto written = file_.Change(change)) {
-      Spare(*written);
+      Spare(played_, *written);
       Prune(*written, keep);
     }
   });
@@ -39,15 +60,6 @@ void KeptScores::GameStarted(const GamesToKeep& keep) {
     if (!playing_.empty()) played_.Change([&](auto& names) { names.push_back(playing_); });
     // Posted after the first read, so it is done.
     Prune(first_read_.get(), keep);
-  });
-}
-
-void KeptScores::Spare(const TableRead& read) {
-  if (read.whole || played_.Names().empty()) return;
-  played_.Change([&](std::vector<std::string>& names) {
-    if (!read.left_out) return names.clear();
-    const std::set<std::string> named = OwnJournalNamesIn(*read.left_out);
-    std::erase_if(names, [&](const std::string& name) { return named.contains(name); });
   });
 }
 

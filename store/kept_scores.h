@@ -30,9 +30,6 @@ class KeptScores : public ScoreBook {
   void GameStarted(const GamesToKeep& keep);
 
  private:
-  // A damaged table may have been all that named some games: they are no longer looked
-  // after, so never removed (all of them when what it named cannot be known).
-  void Spare(const TableRead& read);
   // Removes the recorded games that keep leaves out of a whole table read.
   void Prune(const TableRead& read, const GamesToKeep& keep);
 
@@ -43,5 +40,9 @@ class KeptScores : public ScoreBook {
   const std::string playing_;
   std::shared_future<TableRead> first_read_;
 };
+
+// The table as it stands, for a run that plays no game (--scores, --replay-best). Damage is set
+// aside as at a game's start, and the games it named are spared the same way.
+std::vector<ScoreEntry> ReadScores(const std::filesystem::path& data_folder, Notices& notices);
 
 }  // namespace store

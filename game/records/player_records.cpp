@@ -8,7 +8,6 @@
 #include "store/file_io.h"
 #include "store/games_folder.h"
 #include "store/played_games.h"
-#include "store/scores_file.h"
 #include "store/settings_file.h"
 
 namespace game {
@@ -26,7 +25,7 @@ PlayerRecords::~PlayerRecords() {
 std::vector<store::ScoreEntry> PlayerRecords::Scores() {
   SayIfNowhere();
   if (!places_.data) return {};
-  return store::ScoresFile(*places_.data, notices_).Read().entries;
+  return store::ReadScores(*places_.data, notices_);
 }
 
 std::filesystem::path PlayerRecords::KeptGame(const std::string& which) {

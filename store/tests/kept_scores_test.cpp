@@ -133,5 +133,20 @@ TEST_F(KeptScoresTest, ADamagedTableCostsNoneOfTheGamesItNamed) {
   }
 }
 
+// --scores or --replay-best met the damage first: its games are spared all the same.
+TEST_F(KeptScoresTest, ATableDamagedWhenReadWithNoGameSparesItsGamesToo) {
+  Spit(data / "scores", FormatScores({Entry(30, Name(0))}));
+  for (int minute = 0; minute < 4; ++minute) Run(Name(minute));
+  EXPECT_EQ(played.Names(), (std::vector<std::string>{Name(0), Name(2), Name(3)}));
+  Spit(data / "scores", FormatScores({Entry(30, Name(0))}) + "0 0 0 0 x 1 " + Name(2) + " y\n");
+  EXPECT_EQ(ReadScores(data, notices), std::vector<ScoreEntry>{Entry(30, Name(0))});
+  EXPECT_EQ(played.Names(), (std::vector<std::string>{Name(0), Name(3)}));
+  Run(Name(4));
+  Run(Name(5));
+  EXPECT_TRUE(Kept(Name(0)));
+  EXPECT_TRUE(Kept(Name(2)));
+  EXPECT_FALSE(Kept(Name(3)));
+}
+
 }  // namespace
 }  // namespace store
