@@ -30,7 +30,9 @@ TableRead ScoresFile::ReadLocked() {
   // Once set aside the file is gone, so the notice cannot come twice; one that cannot be
   // moved is met at every read and named only the first time.
   if (aside.empty()) {
-    notices_.Once("damaged " + path_.string(), said + "it cannot be moved aside");
+    notices_.Once("damaged " + path_.string(),
+                  said + "it cannot be moved aside, " +
+                      (read.entries.empty() ? "a new table begins" : "its other games kept"));
     return read;
   }
   std::string rest = "a new table begins";

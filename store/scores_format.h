@@ -46,6 +46,8 @@ std::string FormatScores(const std::vector<ScoreEntry>& entries);
 
 // Checks the parts of an entry a line cannot say wrongly: empty if it can be written.
 std::string EntryFault(const ScoreEntry& entry);
+// A name the table may give a kept game: a plain file name ending in .journal. Only the
+// game's own names (IsOwnJournalName) are ever removed.
 bool IsJournalName(const std::string& name);
 
 }  // namespace store
