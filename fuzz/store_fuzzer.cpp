@@ -1,11 +1,14 @@
-// Arbitrary bytes read as a best-scores file and as a settings file. What a parser accepts
-// must write back to a file that reads the same, and every entry it accepts must be one a
-// game can make; a failed check aborts.
+// Arbitrary bytes read as a best-scores file, a record of the games played and a settings
+// file. What a parser accepts must write back to a file that reads the same, and every entry
+// it accepts must be one a game can make; a failed check aborts.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "store/games_folder.h"
+#include "store/played_games.h"
 #include "store/scores_format.h"
 #include "store/settings_format.h"
 
@@ -19,10 +22,7 @@ void Check(bool holds, const char* what) {
 
 void CheckScores(const std::string& text) {
   const store::ParsedScores parsed = store::ParseScores(text);
-  if (!parsed.fault.empty()) {
-    Check(parsed.entries.empty(), "a damaged table gives no entries");
-    return;
-  }
+  Check(parsed.left_out.empty() || !parsed.fault.empty(), "only damage is left out");
   Check(parsed.entries.size() <= store::kScoresMaxLines, "the table keeps its bound");
   for (const store::ScoreEntry& e : parsed.entries) {
     Check(store::EntryFault(e).empty(), "every entry read is one a game can make");
@@ -30,6 +30,21 @@ void CheckScores(const std::string& text) {
   const store::ParsedScores again = store::ParseScores(store::FormatScores(parsed.entries));
   Check(again.fault.empty(), "a table written reads again");
   Check(again.entries == parsed.entries, "a table written reads the same");
+}
+
+void CheckPlayedGames(const std::string& text) {
+  std::string fault;
+  const std::vector<std::string> names = store::ParsePlayedGames(text, fault);
+  if (!fault.empty()) {
+    Check(names.empty(), "a damaged record gives no games");
+    return;
+  }
+  for (const std::string& name : names) {
+    Check(store::IsOwnJournalName(name), "a recorded game is named as the game names them");
+  }
+  std::string again;
+  Check(store::ParsePlayedGames(store::FormatPlayedGames(names), again) == names && again.empty(),
+        "a record written reads the same");
 }
 
 void CheckSettings(const std::string& text) {
@@ -59,6 +74,7 @@ void CheckSettings(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   CheckScores(text);
+  CheckPlayedGames(text);
   CheckSettings(text);
   return 0;
 }

@@ -13,7 +13,8 @@
 namespace store {
 
 using TableChange = std::function<void(std::vector<ScoreEntry>&)>;
-// From the table as written and every kept game's name (oldest first): the names to keep.
+// From the table as written and the kept games the game looks after, in the order played
+// (the last one last): the names to keep.
 using GamesToKeep = std::function<std::set<std::string>(const std::vector<ScoreEntry>&,
                                                         const std::vector<std::string>&)>;
 
@@ -37,7 +38,7 @@ class MemoryScoreBook : public ScoreBook {
   }
 
   std::vector<ScoreEntry> entries;
-  std::vector<std::string> games;  // oldest first
+  std::vector<std::string> games;  // in the order played
 };
 
 }  // namespace store

@@ -13,14 +13,17 @@ void ScoresFile::CannotKeep(const std::string& why) {
                               "); playing on without them");
 }
 
-std::vector<ScoreEntry> ScoresFile::ReadLocked(bool locked) {
+TableRead ScoresFile::ReadLocked(bool locked) {
   const FileText file = ReadSmallFile(path_, kScoresMaxBytes);
-  std::string fault = file.why;
   if (file.state == FileText::State::Missing) return {};
+  TableRead read{.whole = false};
+  std::string fault = file.why;
   if (file.state == FileText::State::Read) {
     ParsedScores parsed = ParseScores(file.text);
-    if (parsed.fault.empty()) return std::move(parsed.entries);
+    if (parsed.fault.empty()) return {.entries = std::move(parsed.entries)};
     fault = parsed.fault;
+    read.entries = std::move(parsed.entries);
+    read.left_out = std::move(parsed.left_out);
   }
   const std::string said = path_.string() + ": " + fault + "; ";
   // Setting it aside is a change: without the lock it stays for the next change to move.
@@ -29,15 +32,24 @@ std::vector<ScoreEntry> ScoresFile::ReadLocked(bool locked) {
   // moved is met at every read and named only the first time.
   if (aside.empty()) {
     notices_.Once("damaged " + path_.string(),
-                  said + (locked ? "it cannot be moved aside" : "left in place for now") +
-                      ", a new table begins");
-  } else {
-    notices_.Say(said + "kept as " + aside.string() + ", a new table begins");
+                  said + (locked ? "it cannot be moved aside, " : "left in place for now, ") +
+                      (read.entries.empty() ? "a new table begins" : "its other games kept"));
+    return read;
   }
-  return {};
+  std::string rest = "a new table begins";
+  if (!read.entries.empty()) {
+    // The sound games go back in place at once: a table that is only in the set-aside file
+    // would read as none at the next start.
+    const std::string why = WriteAtomically(path_, FormatScores(read.entries));
+    const std::size_t n = read.entries.size();
+    rest = why.empty() ? "its " + std::to_string(n) + " other game" + (n == 1 ? "" : "s") + " kept"
+                       : "its other games cannot be written back (" + why + ")";
+  }
+  notices_.Say(said + "kept as " + aside.string() + ", " + rest);
+  return read;
 }
 
-std::vector<ScoreEntry> ScoresFile::Read() {
+TableRead ScoresFile::Read() {
   // A replaced table is whole at every moment, so a lock held elsewhere is not waited for: the
   // table is read without it, and a folder that cannot hold the lock is read all the same.
   const FileLock lock(path_);
@@ -45,7 +57,7 @@ std::vector<ScoreEntry> ScoresFile::Read() {
   return ReadLocked(lock.Held());
 }
 
-std::optional<std::vector<ScoreEntry>> ScoresFile::Change(const TableChange& change) {
+std::optional<TableRead> ScoresFile::Change(const TableChange& change) {
   if (const std::string why = MakeFolder(folder_); !why.empty()) {
     CannotKeep(why);
     return std::nullopt;
@@ -56,13 +68,18 @@ std::optional<std::vector<ScoreEntry>> ScoresFile::Change(const TableChange& cha
     return std::nullopt;
   }
   RemoveLeftovers(path_);
-  std::vector<ScoreEntry> entries = ReadLocked(true);
-  change(entries);
-  if (const std::string why = WriteAtomically(path_, FormatScores(entries)); !why.empty()) {
+  TableRead table = ReadLocked(true);
+  change(table.entries);
+  std::erase_if(table.entries, [&](const ScoreEntry& entry) {
+    const std::string fault = EntryFault(entry);
+    if (!fault.empty()) notices_.Say("a game cannot enter the table: " + fault);
+    return !fault.empty();
+  });
+  if (const std::string why = WriteAtomically(path_, FormatScores(table.entries)); !why.empty()) {
     CannotKeep(why);
     return std::nullopt;
   }
-  return entries;
+  return table;
 }
 
 }  // namespace store

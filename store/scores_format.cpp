@@ -101,40 +101,56 @@ std::string EntryFault(const ScoreEntry& e) {
 
 ParsedScores ParseScores(const std::string& text) {
   ParsedScores parsed;
-  std::size_t line_number = 0, start = 0;
-  const auto fail = [&](const std::string& what) {
+  std::size_t line_number = 0, start = 0, damaged = 0;
+  const auto no_table = [&](const std::string& what) {
     parsed.entries.clear();
     parsed.fault = "line " + std::to_string(line_number) + ": " + what;
+    parsed.left_out = text;
     return parsed;
+  };
+  const auto leave_out = [&](std::string_view line, const std::string& what) {
+    if (damaged++ == 0) parsed.fault = "line " + std::to_string(line_number) + ": " + what;
+    parsed.left_out.append(line).push_back('\n');
   };
   while (start < text.size()) {
     ++line_number;
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) return fail("no line break at the end: the file is cut short");
+    std::size_t end = text.find('\n', start);
+    const bool cut = end == std::string::npos;
+    if (cut) end = text.size();
     const std::string_view line(text.data() + start, end - start);
     start = end + 1;
-    if (line.size() > kScoresMaxLine) {
-      return fail("longer than " + std::to_string(kScoresMaxLine) + " characters");
-    }
     if (line_number == 1) {
       if (line != kScoresHeader) {
-        return fail("not a scores file of this version (the first line must be \"" +
-                    std::string(kScoresHeader) + "\")");
+        return no_table("not a scores file of this version (the first line must be \"" +
+                        std::string(kScoresHeader) + "\")");
       }
+      if (cut) return no_table("no line break at the end: the file is cut short");
+      continue;
+    }
+    if (cut) {
+      leave_out(line, "no line break at the end: the file is cut short");
+      break;
+    }
+    if (line.size() > kScoresMaxLine) {
+      leave_out(line, "longer than " + std::to_string(kScoresMaxLine) + " characters");
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
-    if (parsed.entries.size() == kScoresMaxLines) {
-      return fail("more than " + std::to_string(kScoresMaxLines) + " games");
+    if (parsed.entries.size() + damaged == kScoresMaxLines) {
+      return no_table("more than " + std::to_string(kScoresMaxLines) + " games");
     }
     ScoreEntry entry;
-    if (const std::string fault = ParseEntry(line, entry); !fault.empty()) return fail(fault);
+    if (const std::string fault = ParseEntry(line, entry); !fault.empty()) {
+      leave_out(line, fault);
+      continue;
+    }
     parsed.entries.push_back(std::move(entry));
   }
   if (line_number == 0) {
     line_number = 1;
-    return fail("empty file, not a scores file");
+    return no_table("empty file, not a scores file");
   }
+  if (damaged > 1) parsed.fault += " (" + std::to_string(damaged) + " damaged lines in all)";
   return parsed;
 }
 

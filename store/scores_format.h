@@ -32,15 +32,22 @@ struct ScoreEntry {
 };
 
 struct ParsedScores {
-  std::vector<ScoreEntry> entries;
-  std::string fault;  // empty if sound, else "line N: what is wrong"
+  std::vector<ScoreEntry> entries;  // the games of the sound lines
+  // Empty if sound, else "line N: what is wrong", with how many more lines are damaged.
+  std::string fault;
+  // What the table could not take: the damaged lines, or all of the text if it is no table.
+  std::string left_out;
 };
 
+// A damaged line costs that line only; a file that is no table of this version (its first
+// line, its size) costs the whole table.
 ParsedScores ParseScores(const std::string& text);
 std::string FormatScores(const std::vector<ScoreEntry>& entries);
 
 // Checks the parts of an entry a line cannot say wrongly: empty if it can be written.
 std::string EntryFault(const ScoreEntry& entry);
+// A name the table may give a kept game: a plain file name ending in .journal. Only the
+// game's own names (IsOwnJournalName) are ever removed.
 bool IsJournalName(const std::string& name);
 
 }  // namespace store

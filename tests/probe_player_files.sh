@@ -7,6 +7,12 @@
 # shows the folders and files themselves: modes under umask 000 and 077, a linked settings
 # file, a link planted as a lock, locks held by another user, standard output closed.
 #
+# Then the kept games: files planted in games/ (the player's own, a games/ that is a link,
+# journals dated years ahead, a damaged table beside the games it names), one or two games
+# played, and a second table: which planted files stayed, whether the game just played is
+# kept, and what --replay-last and --replay-best play. A row that breaks what
+# docs/player-files.md promises says FAULT, and the script then ends with status 1.
+#
 #   STARZAP_BIN=build/platform/starzap tests/probe_player_files.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -265,3 +271,98 @@ for kind in umask-000 umask-077 linked-settings dangling-lock locks-held-by-anot
   esac
   echo "| $kind | $STATUS | $FIRST | ${said:0:300} | $disk |"
 done
+# The kept games. Each case plants files under the data folder $1 and prints the paths (one a
+# line) that must all still be there after its games.
+journal_of() { printf 'starzap-journal 1\n'; }
+plant_games() {
+  local kind=$1 data=$2 games=$2/games name i
+  mkdir -p "$games"
+  case $kind in
+    players-files)
+      for name in 2019-best my_best run01 run02 run03 run04 run05 run06 run07 run08 run09 run10; do
+        echo mine >"$games/$name.journal"
+        echo "$games/$name.journal"
+      done ;;
+    linked-folder)
+      rmdir "$games"
+      mkdir -p "$data/runs"
+      ln -s runs "$games"
+      for i in $(seq -w 1 15); do
+        echo mine >"$data/runs/run$i.journal"
+        echo "$data/runs/run$i.journal"
+      done ;;
+    future-dated)
+      for i in $(seq 0 9); do
+        journal_of >"$games/2099010$i-000000-1.journal"
+        echo "$games/2099010$i-000000-1.journal"
+      done ;;
+    damaged-line-crlf | damaged-line-32-days)
+      # A table of three games, each with its journal, and ten later games, all recorded. The
+      # journals are a first line alone, so --replay-best names the best one and refuses it.
+      printf 'starzap-games-played 1\n' >"$data/games-played"
+      for i in 1 2 3; do
+        journal_of >"$games/2025120$i-100000-7.journal"
+        echo "2025120$i-100000-7.journal" >>"$data/games-played"
+        echo "$games/2025120$i-100000-7.journal"
+      done
+      for i in $(seq 10 19); do
+        journal_of >"$games/202612$i-100000-7.journal"
+        echo "202612$i-100000-7.journal" >>"$data/games-played"
+      done
+      local length=61300 crlf=""
+      [ "$kind" = damaged-line-32-days ] && length=2764804405
+      [ "$kind" = damaged-line-crlf ] && crlf=$'\r'
+      printf 'starzap-scores 1\n500 50 0 50 2025-12-01T10:05:00Z 61300 20251201-100000-7.journal n00b\n300 30 0 30 2025-12-02T10:05:00Z %s 20251202-100000-7.journal n00b\n100 10 0 10 2025-12-03T10:05:00Z 61300 20251203-100000-7.journal n00b%s\n' \
+        "$length" "$crlf" >"$data/scores" ;;
+  esac
+}
+
+# What a kept-game option plays: "it" (the game just played), "another game", or what went wrong.
+replays() {
+  local option=$1 home=$2 played=$3 report
+  report=$(HOME="$home" "$STARZAP_BIN" "$option" --headless 2>&1) || {
+    report=$(sed -e "s|$home|~|g" -e 's/|/\\|/g' <<<"$report" | tr '\n' ' ')
+    echo "${report:0:120}"
+    return
+  }
+  if [ -n "$played" ] && [ "$report" = "$(HOME="$home" "$STARZAP_BIN" --replay "$played" --headless 2>&1)" ]; then
+    echo it
+  else
+    echo "another game"
+  fi
+}
+
+faults=0
+printf '\n| kept games | exit | the game said (standard error) | planted files that stayed | the game just played | --replay-last | --replay-best |\n|---|---|---|---|---|---|---|\n'
+for kind in players-files linked-folder future-dated damaged-line-crlf damaged-line-32-days; do
+  dir="$E2E_TMP/games-$kind"
+  home="$dir/home"
+  data="$home/.local/share/starzap"
+  mkdir -p "$data"
+  mapfile -t planted < <(plant_games "$kind" "$data")
+  before=$(find -L "$data/games" -type f | sort)
+  status=$(play "$dir" root "$home")
+  # The damaged tables are met again at the next start.
+  case $kind in damaged-*)
+    cp "$dir/err" "$dir/err-first"
+    status="$status, $(play "$dir" root "$home")"
+    cat "$dir/err" >>"$dir/err-first"
+    mv "$dir/err-first" "$dir/err" ;;
+  esac
+  said=$(grep -v -e first-frame -e '^CRITICAL' "$dir/err" | sed -e "s|$home|~|g" -e 's/|/\\|/g' |
+    tr '\n' ' ')
+  stayed=0
+  for path in "${planted[@]}"; do [ -e "$path" ] && stayed=$((stayed + 1)); done
+  # The newest journal that was not planted is the last game played.
+  played=$(comm -13 <(echo "$before") <(find -L "$data/games" -type f | sort) | tail -n 1)
+  [ -n "$played" ] && kept="kept" || kept="GONE"
+  last=$(replays --replay-last "$home" "$played")
+  best=$(replays --replay-best "$home" "$played")
+  verdict=""
+  [ "$stayed" -eq "${#planted[@]}" ] || verdict="$verdict FAULT: planted files removed."
+  [ "$kept" = kept ] || verdict="$verdict FAULT: the game just played is gone."
+  [ "$last" = it ] || verdict="$verdict FAULT: --replay-last does not play the game just played."
+  [ -n "$verdict" ] && faults=$((faults + 1))
+  echo "| $kind | $status | ${said:0:300} | $stayed of ${#planted[@]} | $kept | $last | $best |$verdict"
+done
+[ "$faults" -eq 0 ] || { echo "FAULT in $faults kept-games case(s)"; exit 1; }

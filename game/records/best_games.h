@@ -25,7 +25,8 @@ std::optional<std::size_t> EnterGame(std::vector<store::ScoreEntry>& table,
 std::string PlaceLine(const std::vector<store::ScoreEntry>& table,
                       std::optional<std::size_t> place);
 
-// The kept games to keep: those of the table and the last 10 (names sort oldest first).
+// The kept games to keep: those of the table and the last 10 of names, which come in the
+// order played.
 std::set<std::string> GamesToKeep(const std::vector<store::ScoreEntry>& table,
                                   const std::vector<std::string>& names);
 

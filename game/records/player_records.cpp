@@ -7,7 +7,7 @@
 #include "game/records/records.h"
 #include "store/file_io.h"
 #include "store/games_folder.h"
-#include "store/scores_file.h"
+#include "store/played_games.h"
 #include "store/settings_file.h"
 
 namespace game {
@@ -25,16 +25,17 @@ PlayerRecords::~PlayerRecords() {
 std::vector<store::ScoreEntry> PlayerRecords::Scores() {
   SayIfNowhere();
   if (!places_.data) return {};
-  return store::ScoresFile(*places_.data, notices_).Read();
+  return store::ReadScores(*places_.data, notices_);
 }
 
 std::filesystem::path PlayerRecords::KeptGame(const std::string& which) {
   if (!places_.data) return {};
   const store::GamesFolder games(*places_.data);
   if (which == "last") {
-    // A game killed before its first line reached the disk left an empty file.
-    const std::vector<std::string> names = games.Names();
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    // The last played by the game's own record; a game killed before its first line reached
+    // the disk left an empty file.
+    const std::vector<std::string> played = store::PlayedGames(*places_.data, notices_).Names();
+    for (auto name = played.rbegin(); name != played.rend(); ++name) {
       std::error_code error;
       if (std::filesystem::file_size(games.PathOf(*name), error) > 0) return games.PathOf(*name);
     }
@@ -52,10 +53,10 @@ std::filesystem::path PlayerRecords::KeptGame(const std::string& which) {
 std::ostream* PlayerRecords::StartGame(bool kept_journal) {
   SayIfNowhere();
   if (!places_.data) return nullptr;
-  scores_ = std::make_unique<store::KeptScores>(*places_.data, notices_, errands_);
   if (kept_journal) OpenJournal();
+  scores_ = std::make_unique<store::KeptScores>(*places_.data, notices_, errands_, journal_name_);
   // Games that ended with no box (Escape, a kill) are pruned here, the new one counted.
-  scores_->PruneGames(GamesToKeep);
+  scores_->GameStarted(GamesToKeep);
   return journal_stream_.get();
 }
 

@@ -29,7 +29,8 @@ class PlayerRecords {
 
   // For --scores: the table, printed by the caller.
   std::vector<store::ScoreEntry> Scores();
-  // The kept game of the best score ("best") or the latest one ("last"); empty if none.
+  // The kept game of the best score ("best") or of the game played last ("last"); empty if
+  // none.
   std::filesystem::path KeptGame(const std::string& which);
 
   // A live game starts: the table is read on the store's thread, and unless the journal goes

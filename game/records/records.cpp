@@ -1,6 +1,7 @@
 // Taking an ended game into the best-games table.
 #include "game/records/records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -33,7 +34,9 @@ std::string Records::GameOver(const scene::Form& form) {
   game.total = Count(form.Label19);
   game.rank = form.Label5.Caption();
   game.when = now_utc_();
-  game.length_ms = clock_.NowMs() - start_ms_;
+  // A game paused for weeks, or a clock that jumps, is noted at the longest a table takes.
+  game.length_ms =
+      std::clamp<std::int64_t>(clock_.NowMs() - start_ms_, 0, store::kScoresMaxLengthMs);
   game.journal = journal_;
   // The box tells the place in the table as it stood; the file takes the game in afresh under
   // its lock, by the same rule, so a game that ended meanwhile elsewhere is not lost.

@@ -37,10 +37,10 @@ void Add(std::vector<ScoreEntry>& table, const ScoreEntry& entry) {
 }
 
 TEST_F(ScoresFileTest, AChangeReadsBackAndReplacesTheFileWithNothingLeftBeside) {
-  EXPECT_TRUE(file.Read().empty());
+  EXPECT_TRUE(file.Read().entries.empty());
   ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(230)); }));
   ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(-26)); }));
-  EXPECT_EQ(file.Read(), (std::vector<ScoreEntry>{Entry(230), Entry(-26)}));
+  EXPECT_EQ(file.Read().entries, (std::vector<ScoreEntry>{Entry(230), Entry(-26)}));
   auto names = NamesStarting(data, "scores");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"scores", "scores.lock"}))
@@ -88,18 +88,18 @@ TEST_F(ScoresFileTest, DamageIsKeptAsideNamedOnceAndANewTableBegins) {
     c.make(Scores());
     const auto kind = std::filesystem::symlink_status(Scores()).type();
 
-    EXPECT_TRUE(file.Read().empty());
+    EXPECT_TRUE(file.Read().entries.empty());
     const auto aside = NamesStarting(data, "scores.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(std::filesystem::symlink_status(data / aside[0]).type(), kind);
     EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("kept as " + (data / aside[0]).string()), std::string::npos);
-    EXPECT_TRUE(file.Read().empty());
+    EXPECT_TRUE(file.Read().entries.empty());
     const std::string said = err.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "named once: " << said;
 
     ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(10)); }));
-    EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(10)});
+    EXPECT_EQ(file.Read().entries, std::vector<ScoreEntry>{Entry(10)});
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(ScoresFileTest, AnUnreadableFileIsKeptAside) {
   const auto read_it = [&] {
     std::ostringstream said;
     Notices child_notices(said);
-    const bool empty = ScoresFile(data, child_notices).Read().empty();
+    const bool empty = ScoresFile(data, child_notices).Read().entries.empty();
     return empty && said.str().find("cannot be read: Permission denied") != std::string::npos;
   };
   if (::geteuid() != 0) {
@@ -151,7 +151,7 @@ TEST_F(ScoresFileTest, AFullDiskKeepsTheOldTableAndSaysSoOnce) {
   }));
   EXPECT_FALSE(file.Change([](auto& t) { Add(t, Entry(1)); }));
   EXPECT_EQ(Slurp(Scores()), before);
-  EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(230)});
+  EXPECT_EQ(file.Read().entries, std::vector<ScoreEntry>{Entry(230)});
   EXPECT_EQ(NamesStarting(data, "scores.new-").size(), 0u) << "the temporary file is removed";
   const std::string said = err.str();
   EXPECT_NE(said.find("cannot keep scores in " + Scores().string()), std::string::npos) << said;
@@ -170,7 +170,7 @@ TEST_F(ScoresFileTest, AReadOnlyFolderKeepsTheOldTableAndSaysSoOnce) {
   std::filesystem::copy(copy, data);
   ASSERT_EQ(::mount("tmpfs", data.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
 
-  EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(230)});
+  EXPECT_EQ(file.Read().entries, std::vector<ScoreEntry>{Entry(230)});
   EXPECT_FALSE(file.Change([](auto& t) { Add(t, Entry(1)); }));
   EXPECT_FALSE(file.Change([](auto& t) { Add(t, Entry(2)); }));
   EXPECT_EQ(Slurp(Scores()), before);
@@ -206,7 +206,7 @@ TEST_F(ScoresFileTest, TwoProcessesAddingAtOnceLoseNoEntry) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   std::set<std::int64_t> scores;
-  for (const ScoreEntry& e : file.Read()) scores.insert(e.score);
+  for (const ScoreEntry& e : file.Read().entries) scores.insert(e.score);
   EXPECT_EQ(scores.size(), 2u * kEach);
   for (int p = 0; p < 2; ++p) {
     for (int i = 0; i < kEach; ++i) EXPECT_TRUE(scores.contains(1000 * (p + 1) + i)) << p << i;
@@ -278,9 +278,44 @@ TEST_F(ScoresFileTest, ALinkInTheLocksPlaceIsNotFollowed) {
 
 TEST_F(ScoresFileTest, NoFolderAtAllReadsAsAnEmptyTableAndIsMadeOnTheFirstChange) {
   ASSERT_FALSE(std::filesystem::exists(data));
-  EXPECT_TRUE(file.Read().empty());
+  EXPECT_TRUE(file.Read().entries.empty());
   EXPECT_TRUE(file.Change([](auto& t) { Add(t, Entry(5)); }));
-  EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(5)});
+  EXPECT_EQ(file.Read().entries, std::vector<ScoreEntry>{Entry(5)});
+}
+
+// A damaged line costs that line only: the rest is written back as the table at once, the
+// original kept aside whole, and the read says it was not whole, with what it left out.
+TEST_F(ScoresFileTest, ADamagedLineIsLeftOutAndTheRestWrittenBack) {
+  const std::string sound = FormatScores({Entry(500), Entry(300)});
+  const std::string bad = "100 10 0 10 2026-12-13T21:40:05Z 61300 - n00b\r\n";
+  Spit(Scores(), sound + bad);
+  const TableRead read = file.Read();
+  EXPECT_FALSE(read.whole);
+  EXPECT_EQ(read.entries, (std::vector<ScoreEntry>{Entry(500), Entry(300)}));
+  EXPECT_EQ(read.left_out, "100 10 0 10 2026-12-13T21:40:05Z 61300 - n00b\r\n");
+  EXPECT_EQ(Slurp(Scores()), sound);
+  const auto aside = NamesStarting(data, "scores.damaged-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Slurp(data / aside[0]), sound + bad);
+  EXPECT_EQ(err.str(), "starzap: " + Scores().string() + ": line 5: no rank; kept as " +
+                           (data / aside[0]).string() + ", its 2 other games kept\n");
+  EXPECT_TRUE(file.Read().whole);
+}
+
+// What a game could hand the table beyond what it reads back (a game paused for weeks) is
+// not written: the table would be refused at the next start.
+TEST_F(ScoresFileTest, AGameTheTableCouldNotReadBackIsNotWritten) {
+  ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(500)); }));
+  ScoreEntry long_game = Entry(300);
+  long_game.length_ms = 2764804405;
+  const auto written = file.Change([&](auto& t) { Add(t, long_game); });
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->entries, std::vector<ScoreEntry>{Entry(500)});
+  const TableRead read = file.Read();
+  EXPECT_TRUE(read.whole);
+  EXPECT_EQ(read.entries, std::vector<ScoreEntry>{Entry(500)});
+  EXPECT_EQ(err.str(),
+            "starzap: a game cannot enter the table: the game's length is out of bounds\n");
 }
 
 }  // namespace

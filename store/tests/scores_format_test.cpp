@@ -1,5 +1,6 @@
-// The scores file's text: what it writes reads back the same, and every kind of damage is
-// refused with the line it is on.
+// The scores file's text: what it writes reads back the same, down to the extremes a game can
+// reach, a damaged line is left out with its number and the rest kept, and a file that is no
+// table is refused whole.
 #include "store/scores_format.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,27 @@ TEST(ScoresFormat, WrittenTablesReadBackTheSame) {
   EXPECT_EQ(ParseScores(FormatScores({})).entries.size(), 0u);
 }
 
-TEST(ScoresFormat, DamageIsRefusedWithItsLine) {
+// Every bound a game's entry can reach, each at its edge, reads back as written.
+TEST(ScoresFormat, TheExtremesAnEntryCanHoldReadBackTheSame) {
+  ScoreEntry most =
+      Entry(kScoresMaxNumber, std::string(56, 'j') + ".journal", "9999-12-31T23:59:60Z");
+  most.length_ms = kScoresMaxLengthMs;
+  most.rank = " " + std::string(98, '~') + " ";
+  ScoreEntry least = Entry(-kScoresMaxNumber, "19700101-000000-1.journal", "1970-01-01T00:00:00Z");
+  least.length_ms = 0;
+  least.rank = "x";
+  ScoreEntry every_miss = Entry(0);
+  every_miss.hits = kScoresMaxNumber / 11;
+  every_miss.misses = 10 * every_miss.hits;
+  every_miss.total = every_miss.hits + every_miss.misses;
+  const std::vector<ScoreEntry> table = {most, every_miss, least};
+  for (const ScoreEntry& e : table) EXPECT_EQ(EntryFault(e), "") << e.score;
+  const ParsedScores parsed = ParseScores(FormatScores(table));
+  EXPECT_EQ(parsed.fault, "");
+  EXPECT_EQ(parsed.entries, table);
+}
+
+TEST(ScoresFormat, AFileThatIsNoTableIsRefusedWhole) {
   const std::string head = std::string(kScoresHeader) + "\n";
   const std::string good = "10 1 0 1 2026-12-13T21:40:05Z 100 - n00b\n";
   struct Case {
@@ -31,39 +52,74 @@ TEST(ScoresFormat, DamageIsRefusedWithItsLine) {
   };
   const Case cases[] = {
       {"", "line 1: empty file"},
-      {"starzap-scores 2\n", "line 1: not a scores file of this version"},
+      {"starzap-scores 2\n" + good, "line 1: not a scores file of this version"},
       {"\x89PNG\r\n\x1a\n", "line 1: not a scores file of this version"},
-      {head + good + "10 1 0 1 2026-12-13T21:4", "line 3: no line break at the end"},
-      {head + "10 1 0 1\n", "line 2: the line is cut short"},
-      {head + "10 1 0 1 2026-12-13T21:40:05Z 100\n", "line 2: the line is cut short"},
-      {head + "ten 1 0 1 2026-12-13T21:40:05Z 100 - n00b\n", "line 2: a number is expected"},
-      {head + "99999999999999999999 1 0 1 2026-12-13T21:40:05Z 100 - n00b\n",
-       "line 2: a number is expected"},
-      {head + "-20000000000 0 2 2 2026-12-13T21:40:05Z 100 - n00b\n",
-       "line 2: a number out of bounds"},
-      {head + "20 1 0 1 2026-12-13T21:40:05Z 100 - n00b\n",
-       "line 2: the score and the shots do not agree"},
-      {head + "10 1 0 2 2026-12-13T21:40:05Z 100 - n00b\n",
-       "line 2: the score and the shots do not agree"},
-      {head + "10 1 0 1 2026-13-13T21:40:05Z 100 - n00b\n", "line 2: no date"},
-      {head + "10 1 0 1 2026-12-13T21:40:05Z -1 - n00b\n", "line 2: the game's length"},
-      {head + "10 1 0 1 2026-12-13T21:40:05Z 100 ../scores n00b\n", "line 2: not a kept game"},
-      {head + "10 1 0 1 2026-12-13T21:40:05Z 100 -\n", "line 2: the line is cut short"},
-      {head + "10 1 0 1 2026-12-13T21:40:05Z 100 - \n", "line 2: no rank"},
-      {head + "10 1 0 1 2026-12-13T21:40:05Z 100 - n00b\x01\n", "line 2: no rank"},
-      {head + std::string(1 << 20, '7') + "\n", "line 2: longer than 300 characters"},
+      {std::string(kScoresHeader) + "\r\n" + good, "line 1: not a scores file of this version"},
+      {kScoresHeader, "line 1: no line break at the end"},
   };
   for (const Case& c : cases) {
     const ParsedScores parsed = ParseScores(c.text);
     EXPECT_TRUE(parsed.fault.starts_with(c.fault)) << c.fault << " / got: " << parsed.fault;
     EXPECT_TRUE(parsed.entries.empty()) << c.fault;
+    EXPECT_EQ(parsed.left_out, c.text) << c.fault;
   }
+}
+
+// Each damaged line between two sound ones: the two are kept, the line left out and named.
+TEST(ScoresFormat, ADamagedLineIsLeftOutWithItsNumberAndTheOthersKept) {
+  const std::string head = std::string(kScoresHeader) + "\n";
+  const std::string first = "230 23 0 23 2026-12-13T21:40:05Z 100 - n00b\n";
+  const std::string last = "10 1 0 1 2026-12-13T21:40:05Z 100 - n00b\n";
+  struct Case {
+    std::string line;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"10 1 0 1", "line 3: the line is cut short"},
+      {"10 1 0 1 2026-12-13T21:40:05Z 100", "line 3: the line is cut short"},
+      {"ten 1 0 1 2026-12-13T21:40:05Z 100 - n00b", "line 3: a number is expected"},
+      {"99999999999999999999 1 0 1 2026-12-13T21:40:05Z 100 - n00b",
+       "line 3: a number is expected"},
+      {"-20000000000 0 2 2 2026-12-13T21:40:05Z 100 - n00b", "line 3: a number out of bounds"},
+      {"20 1 0 1 2026-12-13T21:40:05Z 100 - n00b", "line 3: the score and the shots do not agree"},
+      {"10 1 0 2 2026-12-13T21:40:05Z 100 - n00b", "line 3: the score and the shots do not agree"},
+      {"10 1 0 1 2026-13-13T21:40:05Z 100 - n00b", "line 3: no date"},
+      {"10 1 0 1 2026-12-13T21:40:05Z -1 - n00b", "line 3: the game's length"},
+      {"10 1 0 1 2026-12-13T21:40:05Z 2764804405 - n00b", "line 3: the game's length"},
+      {"10 1 0 1 2026-12-13T21:40:05Z 100 ../scores n00b", "line 3: not a kept game"},
+      {"10 1 0 1 2026-12-13T21:40:05Z 100 -", "line 3: the line is cut short"},
+      {"10 1 0 1 2026-12-13T21:40:05Z 100 - ", "line 3: no rank"},
+      {"10 1 0 1 2026-12-13T21:40:05Z 100 - n00b\x01", "line 3: no rank"},
+      {"10 1 0 1 2026-12-13T21:40:05Z 100 - n00b\r", "line 3: no rank"},
+      {std::string(1 << 20, '7'), "line 3: longer than 300 characters"},
+  };
+  const std::vector<ScoreEntry> kept = ParseScores(head + first + last).entries;
+  ASSERT_EQ(kept.size(), 2u);
+  for (const Case& c : cases) {
+    const ParsedScores parsed = ParseScores(head + first + c.line + "\n" + last);
+    EXPECT_TRUE(parsed.fault.starts_with(c.fault)) << c.fault << " / got: " << parsed.fault;
+    EXPECT_EQ(parsed.entries, kept) << c.fault;
+    EXPECT_EQ(parsed.left_out, c.line + "\n") << c.fault;
+  }
+}
+
+TEST(ScoresFormat, ALastLineCutShortAndSeveralDamagedLinesAreTold) {
+  const std::string head = std::string(kScoresHeader) + "\n";
+  const std::string good = "10 1 0 1 2026-12-13T21:40:05Z 100 - n00b\n";
+  ParsedScores parsed = ParseScores(head + good + "10 1 0 1 2026-12-13T21:4");
+  EXPECT_EQ(parsed.fault, "line 3: no line break at the end: the file is cut short");
+  EXPECT_EQ(parsed.entries.size(), 1u);
+  parsed = ParseScores(head + "x\n" + good + "y\n" + good + "z\n");
+  EXPECT_EQ(parsed.fault, "line 2: the line is cut short (3 damaged lines in all)");
+  EXPECT_EQ(parsed.entries.size(), 2u);
+  EXPECT_EQ(parsed.left_out, "x\ny\nz\n");
 }
 
 TEST(ScoresFormat, ATableOfMoreThanItsBoundIsRefused) {
   std::string text = std::string(kScoresHeader) + "\n";
   for (std::size_t i = 0; i <= kScoresMaxLines; ++i) text += "0 0 0 0 2026-12-13T21:40:05Z 0 - x\n";
   EXPECT_EQ(ParseScores(text).fault, "line 1002: more than 1000 games");
+  EXPECT_TRUE(ParseScores(text).entries.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "store/played_games.h"
 #include "store/tests/temp_home.h"
 
 namespace game {
@@ -117,7 +118,7 @@ TEST_F(PlayerRecordsTest, WithNowhereToKeepAnythingTheGamePlaysAsEverAndSaysSoOn
   EXPECT_FALSE(std::filesystem::exists(root / "data"));
 }
 
-TEST_F(PlayerRecordsTest, ALiveGameIsKeptAndTheLastGameToReplayIsTheLatestWithAnyLine) {
+TEST_F(PlayerRecordsTest, ALiveGameIsKeptAndTheLastGameToReplayIsTheLastPlayedWithAnyLine) {
   PlayerRecords records(Here(), err);
   std::ostream* journal = records.StartGame(true);
   ASSERT_NE(journal, nullptr);
@@ -128,6 +129,14 @@ TEST_F(PlayerRecordsTest, ALiveGameIsKeptAndTheLastGameToReplayIsTheLatestWithAn
   EXPECT_EQ(Slurp(kept), "starzap-journal 1\n");
   // A later game killed before its first line reached the disk.
   Spit(data / "games" / "29991231-235959-1.journal", "");
+  store::Notices notices(err);
+  store::PlayedGames(data, notices).Change([](auto& names) {
+    names.push_back("29991231-235959-1.journal");
+  });
+  EXPECT_EQ(records.KeptGame("last"), kept);
+  // Files the game did not make, whatever their names or dates.
+  Spit(data / "games" / "my_best.journal", "starzap-journal 1\n");
+  Spit(data / "games" / "29991231-235959-2.journal", "starzap-journal 1\n");
   EXPECT_EQ(records.KeptGame("last"), kept);
   EXPECT_EQ(records.KeptGame("best"), std::filesystem::path()) << "no table yet";
 }

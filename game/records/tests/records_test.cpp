@@ -132,6 +132,20 @@ TEST(Records, AGameOutOfTheTableIsToldSoAndOnlyTheTablesAndTheLastTenGamesStay) 
   EXPECT_EQ(book.games, kept);
 }
 
+// The game's clock moved on by 32 days while it ran (a pause that long): the table notes the
+// longest game it takes, and the entry reads back.
+TEST(Records, AGameLongerThanATableTakesIsNotedAtTheLongestAndReadsBack) {
+  store::MemoryScoreBook book;
+  Game game(book, "g.journal");
+  game.h.clock.Advance(32LL * 24 * 3600 * 1000);
+  game.LetTheEnemyThrough();
+  ASSERT_EQ(book.entries.size(), 1u);
+  EXPECT_EQ(book.entries[0].length_ms, store::kScoresMaxLengthMs);
+  const store::ParsedScores read = store::ParseScores(store::FormatScores(book.entries));
+  EXPECT_EQ(read.fault, "");
+  EXPECT_EQ(read.entries, book.entries);
+}
+
 // A table whose first reading has not come back (a disk that hangs).
 class UnreadTable : public store::MemoryScoreBook {
  public:
