@@ -16,11 +16,12 @@ void ScoresFile::CannotKeep(const std::string& why) {
 TableRead ScoresFile::ReadLocked(bool locked) {
   const FileText file = ReadSmallFile(path_, kScoresMaxBytes);
   if (file.state == FileText::State::Missing) return {};
-  TableRead read{.whole = false};
+  TableRead read;
+  read.whole = false;
   std::string fault = file.why;
   if (file.state == FileText::State::Read) {
     ParsedScores parsed = ParseScores(file.text);
-    if (parsed.fault.empty()) return {.entries = std::move(parsed.entries)};
+    if (parsed.fault.empty()) return {.entries = std::move(parsed.entries), .left_out = {}};
     fault = parsed.fault;
     read.entries = std::move(parsed.entries);
     read.left_out = std::move(parsed.left_out);

@@ -228,8 +228,8 @@ TEST_F(ScoresFileTest, ALockHeldElsewhereHoldsNoReadAndAChangeOnlyALittle) {
   ASSERT_TRUE(file.Change([](auto& t) { Add(t, Entry(230)); }));
   {
     const HeldLock other(Scores(), 5s);
-    EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(230)});
-    EXPECT_EQ(file.Read(), std::vector<ScoreEntry>{Entry(230)});
+    EXPECT_EQ(file.Read().entries, std::vector<ScoreEntry>{Entry(230)});
+    EXPECT_EQ(file.Read().entries, std::vector<ScoreEntry>{Entry(230)});
     EXPECT_FALSE(file.Change([](auto& t) { Add(t, Entry(1)); }));
     ASSERT_TRUE(other.StillHeld()) << "waited for the other holder to let go";
   }
@@ -242,7 +242,7 @@ TEST_F(ScoresFileTest, ALockHeldElsewhereHoldsNoReadAndAChangeOnlyALittle) {
   // A holder that lets go within the patience loses the change nothing.
   const HeldLock brief(Scores(), 200ms);
   EXPECT_TRUE(file.Change([](auto& t) { Add(t, Entry(5)); }));
-  EXPECT_EQ(file.Read(), (std::vector<ScoreEntry>{Entry(230), Entry(5)}));
+  EXPECT_EQ(file.Read().entries, (std::vector<ScoreEntry>{Entry(230), Entry(5)}));
 }
 
 // A damaged table met while the lock is held elsewhere is left where it stands (moving it is
@@ -251,7 +251,7 @@ TEST_F(ScoresFileTest, ADamagedTableIsSetAsideOnlyUnderTheLock) {
   Spit(Scores(), "starzap-scores 9\n");
   {
     const HeldLock other(Scores(), 5s);
-    EXPECT_TRUE(file.Read().empty());
+    EXPECT_TRUE(file.Read().entries.empty());
     EXPECT_TRUE(NamesStarting(data, "scores.damaged-").empty());
   }
   EXPECT_NE(err.str().find("left in place for now, a new table begins"), std::string::npos)
@@ -267,7 +267,7 @@ TEST_F(ScoresFileTest, ALinkInTheLocksPlaceIsNotFollowed) {
   const std::filesystem::path elsewhere = root / "elsewhere";
   std::filesystem::create_directories(elsewhere);
   std::filesystem::create_symlink(elsewhere / "planted", data / "scores.lock");
-  EXPECT_TRUE(file.Read().empty());
+  EXPECT_TRUE(file.Read().entries.empty());
   EXPECT_FALSE(file.Change([](auto& t) { Add(t, Entry(5)); }));
   EXPECT_FALSE(std::filesystem::exists(elsewhere / "planted"));
   EXPECT_TRUE(std::filesystem::is_symlink(data / "scores.lock"));
