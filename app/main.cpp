@@ -34,7 +34,7 @@ namespace {
 
 // The journals a run reads or writes, opened and checked before any window.
 struct Journals {
-  std::ifstream replay;
+  events::JournalFile replay;
   std::ofstream record;
   // The scale the replayed game ran at, from its journal: the window draws at it too, so its
   // captions fit the places the game gives them.
@@ -42,7 +42,7 @@ struct Journals {
 };
 
 // The first scale a checked journal gives before its start; the file is read again from its top.
-std::int32_t JournalScale(std::ifstream& in) {
+std::int32_t JournalScale(std::istream& in) {
   std::int32_t milli_dpi = events::kJournalStandardMilliDpi;
   events::JournalReader reader(in);
   while (const std::optional<events::JournalEntry> entry = reader.Next()) {
