@@ -106,6 +106,14 @@ platform::GamePlatformOptions PlatformOptions(const app::CommandLine& command_li
   return options;
 }
 
+// Prints what the player asked for on standard output; a write that fails (a full disk, a
+// closed pipe) is said, and the status says so too: 0, or 1.
+int PrintAnswer(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "starzap: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv);
@@ -132,20 +140,11 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), app::Usage().c_str());
     return 2;
   }
-  if (command_line.help) {
-    std::fputs(app::Usage().c_str(), stdout);
-    return 0;
-  }
-  if (command_line.version) {
-    std::printf("starzap %s\n", STARZAP_VERSION);
-    return 0;
-  }
+  if (command_line.help) return PrintAnswer(app::Usage());
+  if (command_line.version) return PrintAnswer(std::string("starzap ") + STARZAP_VERSION + "\n");
   const store::Places player_folders = store::FindPlaces();
   game::PlayerRecords records(player_folders, std::cerr);
-  if (command_line.scores) {
-    std::fputs(game::ScoresListing(records.Scores()).c_str(), stdout);
-    return 0;
-  }
+  if (command_line.scores) return PrintAnswer(game::ScoresListing(records.Scores()));
   if (!command_line.replay_kept.empty()) {
     command_line.replay = records.KeptGame(command_line.replay_kept).string();
     if (command_line.replay.empty()) {
