@@ -36,7 +36,7 @@ namespace {
 
 // The journals a run reads or writes, opened and checked before any window.
 struct Journals {
-  std::ifstream replay;
+  events::JournalFile replay;
   std::ofstream record;
   // The scale the replayed game ran at, from its journal: the window draws at it too, so its
   // captions fit the places the game gives them.
@@ -44,7 +44,7 @@ struct Journals {
 };
 
 // The first scale a checked journal gives before its start; the file is read again from its top.
-std::int32_t JournalScale(std::ifstream& in) {
+std::int32_t JournalScale(std::istream& in) {
   std::int32_t milli_dpi = events::kJournalStandardMilliDpi;
   events::JournalReader reader(in);
   while (const std::optional<events::JournalEntry> entry = reader.Next()) {
@@ -120,6 +120,14 @@ bool OpenStandardDescriptors() {
   return true;
 }
 
+// Prints what the player asked for on standard output; a write that fails (a full disk, a
+// closed pipe) is said, and the status says so too: 0, or 1.
+int PrintAnswer(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "starzap: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv);
@@ -148,20 +156,11 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "starzap: %s\n%s", command_line.error.c_str(), app::Usage().c_str());
     return 2;
   }
-  if (command_line.help) {
-    std::fputs(app::Usage().c_str(), stdout);
-    return 0;
-  }
-  if (command_line.version) {
-    std::printf("starzap %s\n", STARZAP_VERSION);
-    return 0;
-  }
+  if (command_line.help) return PrintAnswer(app::Usage());
+  if (command_line.version) return PrintAnswer(std::string("starzap ") + STARZAP_VERSION + "\n");
   const store::Places player_folders = store::FindPlaces();
   game::PlayerRecords records(player_folders, std::cerr);
-  if (command_line.scores) {
-    std::fputs(game::ScoresListing(records.Scores()).c_str(), stdout);
-    return 0;
-  }
+  if (command_line.scores) return PrintAnswer(game::ScoresListing(records.Scores()));
   if (!command_line.replay_kept.empty()) {
     command_line.replay = records.KeptGame(command_line.replay_kept).string();
     if (command_line.replay.empty()) {

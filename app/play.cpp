@@ -57,7 +57,7 @@ int PlayAndReport(scene::Form& form, const events::Comfort& comfort, const Run& 
 }  // namespace
 
 int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-           std::ifstream& journal, const std::string& journal_name) {
+           std::istream& journal, const std::string& journal_name) {
   events::JournalReader reader(journal);
   events::VirtualClock journal_clock;
   events::Replay replay(reader, form, journal_clock, platform.ReplayHooks());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <istream>
 #include <string>
 
 #include "app/command_line.h"
@@ -17,7 +18,7 @@ namespace app {
 // The journal, checked and opened, replayed in the platform's window; its report on standard
 // output.
 int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-           std::ifstream& journal, const std::string& journal_name);
+           std::istream& journal, const std::string& journal_name);
 
 // A live game, recorded as it is played: into `record` if it is open (the report then goes to
 // standard output), else kept for the player.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "events/printable.h"
+
 namespace events {
 namespace {
 
@@ -138,11 +140,12 @@ std::vector<std::string> ComfortDefaults() {
 std::string SetComfort(Comfort& comfort, std::string_view key, std::string_view value,
                        const KeyNameCheck& check_key) {
   const Setting* setting = Find(key);
-  if (!setting) return std::string(key) + ": no such setting";
+  if (!setting) return Printable(key) + ": no such setting";
   const std::string fault = setting->set(comfort, std::string(value), check_key);
   if (fault.empty()) return {};
-  return std::string(key) + " = " + std::string(value) + ": " + fault + "; " +
-         setting->fallback(comfort) + " used";
+  // The value goes to the terminal, and so does the key check's echo of it.
+  return Printable(std::string(key) + " = " + std::string(value) + ": " + fault + "; " +
+                   setting->fallback(comfort) + " used");
 }
 
 }  // namespace events

@@ -40,7 +40,8 @@ bool IsComfortKey(std::string_view key);
 // Every setting with its default, "key = value" each.
 std::vector<std::string> ComfortDefaults();
 // Sets one setting from its `key = value` text. A value that will not do leaves the default
-// and gives a line naming the key, the value and the default used; a good one gives nothing.
+// and gives a line naming the key, the value (control characters escaped) and the default
+// used; a good one gives nothing.
 std::string SetComfort(Comfort& comfort, std::string_view key, std::string_view value,
                        const KeyNameCheck& check_key);
 

@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "events/printable.h"
+
 namespace events {
 
 inline constexpr const char* kJournalHeader = "starzap-journal 1";
@@ -123,10 +125,6 @@ class JournalReader {
   bool started_ = false;
   std::string error_;
 };
-
-// The text with every control character and byte outside ASCII shown as \xNN, so that what a
-// journal holds cannot act on the terminal or cut a message short.
-std::string Printable(std::string_view text);
 
 // Reads the whole journal: empty if it is sound, otherwise the reader's error.
 std::string CheckJournal(std::istream& in);

@@ -1,8 +1,6 @@
 // The headless replay: a check of the whole journal, then a second pass that plays it.
 #include "game/headless_replay.h"
 
-#include <fstream>
-
 #include "events/clock.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
@@ -26,7 +24,7 @@ std::string PlayJournal(std::istream& in, std::string* fault) {
 }
 
 int ReplayHeadless(const std::string& path, std::ostream& out, std::ostream& err) {
-  std::ifstream in;
+  events::JournalFile in;
   const std::string name = events::Printable(path);
   if (const std::string fault = events::OpenCheckedJournal(path, in); !fault.empty()) {
     err << "starzap: " << name << ": " << fault << "\n";

@@ -72,6 +72,7 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
   while ((n = SDL_PeepEvents(events, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
     for (int i = 0; i < n; ++i) Translate(events[i], program);
   }
+  pads_.AddReadMappings();
   PadInput pad_input(*this, program);
   pads_.RepeatDue(clock_.NowMs(), pad_input);
   DeliverPending(program);

@@ -29,9 +29,11 @@ WindowParts::WindowParts(Window& window, scene::Form& form, Pictures& pictures,
 GamePlatform::GamePlatform(scene::Form& form, const events::Clock& clock,
                            const GamePlatformOptions& options)
     : clock_(clock), pictures_(options.assets) {
-  // Both run on the side from here on: the pictures decode, the caption faces are looked up.
+  // These run on the side from here on: the pictures decode, the caption faces are looked up,
+  // the player's pad mappings are read.
   pictures_.Preload(form);
   font_files_.emplace();
+  pad_mappings_ = ReadPadMappings(options.gamepad_mappings);
   if (options.start_sdl) {
     sdl_.emplace();
     if (!sdl_->Ok()) return;
@@ -85,12 +87,12 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
   parts.boxes.SetWindowSize(width, height);
   parts.loop.SetComfort(options.keys, options.pause_on_focus_loss);
   // Looking for gamepads waits until the first frame is up, so it never delays it.
-  parts.presenter.OnFirstFrame([&window, &parts, mappings = options.gamepad_mappings] {
+  parts.presenter.OnFirstFrame([this, &window, &parts] {
     StampFirstFrame();
     // A window manager does not always hand the keyboard to a new window (one start in three
     // under openbox once went without it): the game asks for it once it shows.
     SDL_RaiseWindow(window.Handle());
-    parts.pads.Open(DesktopKeyRepeat(window.Handle()), mappings);
+    parts.pads.Open(DesktopKeyRepeat(window.Handle()), std::move(pad_mappings_));
   });
 }
 

@@ -25,6 +25,7 @@
 #include "platform/key_codes.h"
 #include "platform/key_state.h"
 #include "platform/message_boxes.h"
+#include "platform/pad_mappings.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
 #include "platform/startup.h"
@@ -108,6 +109,7 @@ class GamePlatform {
   const events::Clock& clock_;
   Pictures pictures_;
   std::optional<FontFiles> font_files_;  // handed to the fonts once the window is open
+  PadMappingsFile pad_mappings_;         // handed to the pads at the first frame
   std::optional<SdlSession> sdl_;
   std::optional<audio::AudioDevice> audio_;
   std::optional<audio::SoundFiles> sound_files_;

@@ -2,8 +2,8 @@
 #include "platform/gamepads.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <filesystem>
 
 #include "events/platform.h"
 
@@ -31,21 +31,17 @@ Gamepads::~Gamepads() {
   if (open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Gamepads::Open(KeyRepeat repeat, const std::string& mapping_file) {
+void Gamepads::Open(KeyRepeat repeat, PadMappingsFile mappings) {
   if (open_) return;
   repeat_ = repeat;
+  mappings_ = std::move(mappings);
   // The joysticks first: SDL names the pads it can map as it starts the game controllers, so
   // the player's mappings must be in by then.
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
     std::fprintf(stderr, "starzap: no gamepads: %s\n", SDL_GetError());
     return;
   }
-  std::error_code ignored;
-  if (!mapping_file.empty() && std::filesystem::exists(mapping_file, ignored) &&
-      SDL_GameControllerAddMappingsFromFile(mapping_file.c_str()) < 0) {
-    std::fprintf(stderr, "starzap: %s: no pad mappings read: %s\n", mapping_file.c_str(),
-                 SDL_GetError());
-  }
+  TakeMappings();
   const int started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_JOYSTICK);  // the game controllers hold it now
   if (started != 0) {
@@ -53,6 +49,29 @@ void Gamepads::Open(KeyRepeat repeat, const std::string& mapping_file) {
     return;
   }
   open_ = true;
+}
+
+void Gamepads::AddReadMappings() {
+  if (!open_ || !mappings_.text.valid() || !TakeMappings()) return;
+  // SDL names a pad it can map only as it is plugged in: those plugged in before are taken here.
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+    if (SDL_IsGameController(index)) Plug(index);
+  }
+}
+
+bool Gamepads::TakeMappings() {
+  if (!mappings_.text.valid()) return true;
+  if (mappings_.text.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  const store::FileText file = mappings_.text.get();
+  const char* const path = mappings_.path.c_str();
+  if (file.state == store::FileText::State::Unfit) {
+    std::fprintf(stderr, "starzap: %s: no pad mappings read: %s\n", path, file.why.c_str());
+  } else if (file.state == store::FileText::State::Read && !file.text.empty() &&
+             SDL_GameControllerAddMappingsFromRW(
+                 SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size())), 1) < 0) {
+    std::fprintf(stderr, "starzap: %s: no pad mappings read: %s\n", path, SDL_GetError());
+  }
+  return true;
 }
 
 void Gamepads::Handle(const SDL_Event& event, std::int64_t now_ms, GamepadInput& input) {

@@ -14,6 +14,7 @@
 
 #include "platform/key_repeat.h"
 #include "platform/key_state.h"
+#include "platform/pad_mappings.h"
 
 namespace platform {
 
@@ -38,10 +39,14 @@ class Gamepads {
   ~Gamepads();
 
   // Starts SDL's game controllers (its mapping database knows the common pads, and SDL reads
-  // the file SDL_GAMECONTROLLERCONFIG_FILE names). The player's own mappings, if the file
-  // exists, are added before any pad is seen. Pads already plugged in then arrive like pads
-  // plugged in later. Without them the game plays on.
-  void Open(KeyRepeat repeat, const std::string& mapping_file = {});
+  // the file SDL_GAMECONTROLLERCONFIG_FILE names). The player's own mappings are added before
+  // any pad is seen if their file has been read by then, else once AddReadMappings finds it
+  // read. Pads already plugged in then arrive like pads plugged in later. Without them the
+  // game plays on.
+  void Open(KeyRepeat repeat, PadMappingsFile mappings = {});
+  // Adds the player's mappings if their read has ended since Open (never waits for it); the
+  // pads they name arrive then.
+  void AddReadMappings();
   // Takes the pads' events (plugging, unplugging, buttons and axes); leaves any other alone.
   void Handle(const SDL_Event& event, std::int64_t now_ms, GamepadInput& input);
   // The time of the next repeat, while any pad holds a key.
@@ -62,6 +67,8 @@ class Gamepads {
     std::optional<std::int64_t> next_repeat{};
   };
 
+  // Adds the mappings if read; false while their read goes on.
+  bool TakeMappings();
   Pad* Find(SDL_JoystickID id);
   void Plug(int device_index);
   void Unplug(SDL_JoystickID id, GamepadInput& input);
@@ -76,6 +83,7 @@ class Gamepads {
   KeyState& keys_;
   KeyRepeat repeat_ = kDefaultKeyRepeat;
   bool open_ = false;
+  PadMappingsFile mappings_;
   std::vector<Pad> pads_;
 };
 

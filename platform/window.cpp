@@ -2,6 +2,7 @@
 // that follow them, and waiting for the window system.
 #include "platform/window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/window_icon.h"
@@ -22,6 +23,15 @@ SDL_Window* CreateComposited(const char* title, int x, int y, int w, int h, Uint
   return window;
 }
 
+// A window larger than its display shows no more of the game and only costs its framebuffer's
+// memory and drawing time: its sides are bound to the display's, as the full screen's are.
+void FitToDisplay(int display, int& w, int& h) {
+  SDL_Rect screen{0, 0, 0, 0};
+  if (SDL_GetDisplayBounds(display, &screen) != 0 || screen.w <= 0 || screen.h <= 0) return;
+  w = std::min(w, screen.w);
+  h = std::min(h, screen.h);
+}
+
 }  // namespace
 
 Window::Window(const char* title, const std::vector<std::string>& icon_files,
@@ -34,9 +44,11 @@ Window::Window(const char* title, const std::vector<std::string>& icon_files,
     return;
   }
   if (placement.Framed()) {
+    int w = placement.width, h = placement.height;
+    FitToDisplay(placement.display, w, h);
     const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display));
-    window_ = CreateComposited(title, centred, centred, placement.width, placement.height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    window_ =
+        CreateComposited(title, centred, centred, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   } else {
     // Full screen, not maximized: a maximized window stops at the desktop's panels, which
     // would hide the ship standing on the bottom edge. Where no window manager honours it,
@@ -128,6 +140,12 @@ void Window::ScreenOrigin(int& x, int& y) const {
 
 std::optional<scene::PixelRect> Window::ExposedArea(const SDL_SysWMmsg& message) const {
   return x11::ExposedArea(message, NativeHandle());
+}
+
+void Window::SetFramedSize(int w, int h) {
+  FitToDisplay(placement_.display, w, h);
+  framed_w_ = w;
+  framed_h_ = h;
 }
 
 void Window::ToggleFullScreen() {

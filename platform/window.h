@@ -18,7 +18,8 @@
 namespace platform {
 
 // Where the window opens and how large: full screen on an SDL display (0 is the primary), or,
-// when width and height are given, a normal window of that size centred on it.
+// when width and height are given, a normal window of that size (no larger than the display)
+// centred on it.
 struct WindowPlacement {
   int display = 0;
   int width = 0, height = 0;
@@ -56,11 +57,8 @@ class Window : public scene::WindowControl {
       h = framed_h_;
     }
   }
-  // The size of the titled window that F11 gives from full screen.
-  void SetFramedSize(int w, int h) {
-    framed_w_ = w;
-    framed_h_ = h;
-  }
+  // The size of the titled window that F11 gives from full screen, within the display's.
+  void SetFramedSize(int w, int h);
   // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
   void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
 

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Starts the real game once for each kind of damaged scores file, a full disk, a read-only
-# folder and no home at all; plays a game to its box (Space held: lost by misses), closes it,
-# and prints a table: the exit status, what the game said, what became of the old file, and
-# whether the game entered a table. Runs as the user "nobody" where a case needs one that
-# cannot read everything (root can), and mounts a tmpfs where it is root. A second table
-# shows the folders and files themselves: modes under umask 000 and 077, a linked settings
-# file, a link planted as a lock, locks held by another user, standard output closed.
+# folder, no home at all and hostile files in the settings folder (pad mappings that are a FIFO
+# or 200 MB, a settings value with a terminal's escape sequence, a window far beyond the
+# screen); plays a game to its box (Space held: lost by misses), closes it, and prints a table:
+# the exit status, what the game said, what became of the old file, and whether the game
+# entered a table. Runs as the user "nobody" where a case needs one that cannot read
+# everything (root can), and mounts a tmpfs where it is root. A second table shows the folders
+# and files themselves: modes under umask 000 and 077, a linked settings file, a link planted
+# as a lock, locks held by another user, standard output closed. Then the answers to --scores
+# and --replay that cannot be written or read.
 #
 # Then the kept games: files planted in games/ (the player's own, a games/ that is a link,
 # journals dated years ahead, a damaged table beside the games it names), one or two games
-# played, and a second table: which planted files stayed, whether the game just played is
+# played, and a last table: which planted files stayed, whether the game just played is
 # kept, and what --replay-last and --replay-best play. A row that breaks what
 # docs/player-files.md promises says FAULT, and the script then ends with status 1.
 #
@@ -57,6 +60,18 @@ make_case() {
       printf '%s' "$good_table" >"$data/scores"
       mount -o remount,ro "$data" ;;
     sound) printf '%s' "$good_table" >"$data/scores" ;;
+    pads-fifo | pads-200mb | settings-escape | window-huge)
+      printf '%s' "$good_table" >"$data/scores"
+      local config=${data%/.local/share/starzap}/.config/starzap
+      mkdir -p "$config"
+      case $kind in
+        pads-fifo) mkfifo "$config/gamecontrollerdb.txt" ;;
+        pads-200mb) head -c 200M >"$config/gamecontrollerdb.txt" \
+          < <(yes '03000000de280000ff11000001000000,Pad,a:b0,start:b7,platform:Linux,') ;;
+        settings-escape) printf 'starzap-settings 1\nkey_fire = \033]2;X\a\n' >"$config/settings.conf" ;;
+        window-huge)
+          printf 'starzap-settings 1\nfull_screen = off\nwindow_size = 16384x16384\n' >"$config/settings.conf" ;;
+      esac ;;
   esac
 }
 
@@ -91,7 +106,8 @@ play() {
 }
 
 printf '| case | exit | the game said (standard error) | the old file | table after |\n|---|---|---|---|---|\n'
-for kind in random cut version absurd line-1mb 100mb folder fifo unreadable full-disk read-only sound no-home; do
+for kind in random cut version absurd line-1mb 100mb folder fifo unreadable full-disk read-only sound \
+  no-home pads-fifo pads-200mb settings-escape window-huge; do
   dir="$E2E_TMP/$kind"
   home="$dir/home"
   data="$home/.local/share/starzap"
@@ -365,4 +381,18 @@ for kind in players-files linked-folder future-dated damaged-line-crlf damaged-l
   [ -n "$verdict" ] && faults=$((faults + 1))
   echo "| $kind | $status | ${said:0:300} | $stayed of ${#planted[@]} | $kept | $last | $best |$verdict"
 done
+# Runs the program with its standard output to $1; prints the exit status (hung: killed after
+# 10 s) and what it said.
+answer() {
+  local status=0
+  timeout -s KILL 10 "$STARZAP_BIN" "${@:2}" >"$1" 2>"$E2E_TMP/answer.err" || status=$?
+  [ "$status" = 137 ] && status=hung
+  echo "$status|$(sed 's/|/\\|/g' "$E2E_TMP/answer.err" | tr '\n' ' ')"
+}
+mkfifo "$E2E_TMP/journal-fifo"
+printf '\n| command | exit | the game said (standard error) |\n|---|---|---|\n'
+IFS='|' read -r status said <<<"$(answer /dev/full --scores)"
+echo "| --scores >/dev/full | $status | $said |"
+IFS='|' read -r status said <<<"$(answer /dev/null --replay "$E2E_TMP/journal-fifo")"
+echo "| --replay FIFO | $status | ${said//$E2E_TMP/\$TMP} |"
 [ "$faults" -eq 0 ] || { echo "FAULT in $faults kept-games case(s)"; exit 1; }

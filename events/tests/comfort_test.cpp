@@ -72,6 +72,10 @@ TEST(Comfort, BadValuesAreNamedAndTheDefaultKept) {
       {"window_size", "0x600", "window_size = 0x600: is a size such as 800x600; 800x600 used"},
       {"full_screen", "1", "full_screen = 1: is on or off; on used"},
       {"volume", "5", "volume: no such setting"},
+      // A terminal's title escape and a line break come out as text, not acted on.
+      {"key_fire", "\x1b]2;X\x07",
+       "key_fire = \\x1b]2;X\\x07: '\\x1b]2;X\\x07' is no key name; Space used"},
+      {"calm", "on\roff", "calm = on\\x0doff: is on or off; off used"},
   };
   for (const auto& c : cases) {
     Comfort comfort;

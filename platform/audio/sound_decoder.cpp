@@ -110,6 +110,21 @@ struct FreeStream {
   void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
+constexpr sf_count_t kFramesAtOnce = 4096;
+
+// The frames of a sound read through, none of them held; stops once they reach `limit`.
+sf_count_t CountFrames(const SndfileLibrary& library, SNDFILE* file, int channels,
+                       sf_count_t limit) {
+  std::vector<short> samples(static_cast<std::size_t>(kFramesAtOnce * channels));
+  sf_count_t count = 0;
+  while (count < limit) {
+    const sf_count_t frames = library.readf_short(file, samples.data(), kFramesAtOnce);
+    if (frames <= 0) break;
+    count += frames;
+  }
+  return count;
+}
+
 }  // namespace
 
 DecodedSound DecodeSound(std::span<const unsigned char> bytes, int max_seconds,
@@ -121,8 +136,8 @@ DecodedSound DecodeSound(std::span<const unsigned char> bytes, int max_seconds,
   MemoryFile memory{bytes};
   SF_VIRTUAL_IO io = MemoryIo();
   SF_INFO info{};
-  const std::unique_ptr<SNDFILE, CloseSndfile> file(
-      library->open_virtual(&io, SFM_READ, &info, &memory), CloseSndfile{library});
+  std::unique_ptr<SNDFILE, CloseSndfile> file(library->open_virtual(&io, SFM_READ, &info, &memory),
+                                              CloseSndfile{library});
   if (!file) return Unplayable(library->strerror(nullptr));
   // The decoder's own reading of the header must agree with ours.
   if (!IsAcceptedFormat(info.format) || info.channels < 1 || info.channels > kMaxSoundChannels ||
@@ -131,9 +146,18 @@ DecodedSound DecodeSound(std::span<const unsigned char> bytes, int max_seconds,
   }
   const std::string too_long =
       "longer than the " + std::to_string(max_seconds) + " seconds " + what + " may last";
-  // A length the header leaves open reads as the largest count; the budget below bounds it.
-  const bool length_known = info.frames > 0 && info.frames != SF_COUNT_MAX;
-  if (length_known && info.frames / info.samplerate >= max_seconds) return {{}, too_long};
+  // A length the header leaves open (none, or the largest count) is counted first, holding nothing,
+  // and the file read again from its start: a small compressed file can promise hours, and holding
+  // its samples until they passed the limit cost the whole budget and more as the buffer grew.
+  sf_count_t frames = info.frames;
+  if (frames <= 0 || frames == SF_COUNT_MAX) {
+    frames =
+        CountFrames(*library, file.get(), info.channels, sf_count_t{max_seconds} * info.samplerate);
+    memory.at = 0;
+    file.reset(library->open_virtual(&io, SFM_READ, &info, &memory));
+    if (!file) return Unplayable(library->strerror(nullptr));
+  }
+  if (frames / info.samplerate >= max_seconds) return {{}, too_long};
 
   const std::unique_ptr<SDL_AudioStream, FreeStream> stream(
       SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate,
@@ -142,10 +166,8 @@ DecodedSound DecodeSound(std::span<const unsigned char> bytes, int max_seconds,
   const std::size_t budget = std::size_t{44} + std::size_t(max_seconds) * kDecodedBytesPerSecond;
   DecodedSound sound;
   sound.wav.resize(44);
-  if (length_known) {
-    const double seconds = static_cast<double>(info.frames) / info.samplerate;
-    sound.wav.reserve(44 + static_cast<std::size_t>(seconds * kDecodedBytesPerSecond) + 4096);
-  }
+  const double seconds = static_cast<double>(frames) / info.samplerate;
+  sound.wav.reserve(44 + static_cast<std::size_t>(seconds * kDecodedBytesPerSecond) + 4096);
   // Takes what the converter has ready; false once the sound has passed its budget.
   const auto drain = [&] {
     const int ready = SDL_AudioStreamAvailable(stream.get());
@@ -156,12 +178,11 @@ DecodedSound DecodeSound(std::span<const unsigned char> bytes, int max_seconds,
     sound.wav.resize(at + static_cast<std::size_t>(std::max(got, 0)));
     return true;
   };
-  constexpr sf_count_t kFrames = 4096;
-  std::vector<short> samples(static_cast<std::size_t>(kFrames * info.channels));
+  std::vector<short> samples(static_cast<std::size_t>(kFramesAtOnce * info.channels));
   for (;;) {
-    const sf_count_t frames = library->readf_short(file.get(), samples.data(), kFrames);
-    if (frames <= 0) break;
-    const auto size = static_cast<int>(frames * info.channels * sizeof(short));
+    const sf_count_t got = library->readf_short(file.get(), samples.data(), kFramesAtOnce);
+    if (got <= 0) break;
+    const auto size = static_cast<int>(got * info.channels * sizeof(short));
     if (SDL_AudioStreamPut(stream.get(), samples.data(), size) != 0)
       return Unplayable(SDL_GetError());
     if (!drain()) return {{}, too_long};

@@ -1,7 +1,8 @@
 // Decodes a checked sound file into plain 16-bit WAV at the device's rate and channels, on the
 // sound thread, stopping as soon as the samples pass their budget: a small compressed file can
-// promise hours of sound, and nothing of it is held or decoded beyond the budget. The mixer
-// then only ever sees a WAV we wrote ourselves, which it plays without decoding anything.
+// promise hours of sound, and nothing of it is held or decoded beyond the budget (a length the
+// header leaves open is counted first, holding nothing). The mixer then only ever sees a WAV we
+// wrote ourselves, which it plays without decoding anything.
 #pragma once
 
 #include <span>

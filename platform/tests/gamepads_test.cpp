@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -355,7 +356,8 @@ TEST_F(GamepadsTest, SouthAndStartAreTheConfirmButtonTheOthersAreNot) {
 }
 
 // A pad SDL has no mapping for (a plain joystick to it) plays once the player's mapping file
-// names it, even when it was plugged in before the game looked for pads.
+// names it, even when it was plugged in before the game looked for pads, and even when the
+// file's read ends only after that.
 TEST(GamepadMappings, ThePlayersFileMapsAPadAlreadyPluggedIn) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
   const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 12, 0);
@@ -366,20 +368,29 @@ TEST(GamepadMappings, ThePlayersFileMapsAPadAlreadyPluggedIn) {
   std::string community_guid(guid);
   community_guid.replace(4, 4, "0000");
   SDL_Joystick* stick = SDL_JoystickOpen(index);
+  const std::string mappings = "# the player's own\n" + community_guid +
+                               ",Odd Pad,a:b3,start:b7,dpleft:b10,leftx:a0,platform:Linux,\n";
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("starzap-pads-" + std::to_string(getpid()));
-  std::ofstream(file) << "# the player's own\n"
-                      << community_guid
-                      << ",Odd Pad,a:b3,start:b7,dpleft:b10,leftx:a0,platform:Linux,\n";
+  std::ofstream(file) << mappings;
 
-  for (const bool with_file : {false, true}) {
-    SCOPED_TRACE(with_file ? "with the file" : "without");
+  enum class Read { kNoFile, kBeforeOpen, kAfterOpen };
+  for (const Read read : {Read::kNoFile, Read::kBeforeOpen, Read::kAfterOpen}) {
+    SCOPED_TRACE(static_cast<int>(read));
     KeyState keys;
     RecordingInput input(keys);
     {
       Gamepads pads(keys);
-      pads.Open(kRepeat, with_file ? file.string() : (file.string() + "-none"));
+      std::promise<store::FileText> late;
+      PadMappingsFile mappings_file = ReadPadMappings(file.string() + "-none");
+      if (read == Read::kBeforeOpen) {
+        mappings_file = ReadPadMappings(file.string());
+        mappings_file.text.wait();
+      }
+      if (read == Read::kAfterOpen) mappings_file = {file.string(), late.get_future()};
+      pads.Open(kRepeat, std::move(mappings_file));
       const auto pump = [&] {
+        pads.AddReadMappings();
         SDL_PumpEvents();
         SDL_Event event;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
@@ -387,13 +398,18 @@ TEST(GamepadMappings, ThePlayersFileMapsAPadAlreadyPluggedIn) {
         }
       };
       pump();
+      if (read == Read::kAfterOpen) {
+        late.set_value({store::FileText::State::Read, mappings, ""});
+        pump();
+      }
       SDL_JoystickSetVirtualButton(stick, 3, 1);
       pump();
       SDL_JoystickSetVirtualButton(stick, 3, 0);
       pump();
     }
-    EXPECT_EQ(input.log, with_file ? (std::vector<std::string>{"Space", "release, held: Space"})
-                                   : std::vector<std::string>{});
+    EXPECT_EQ(input.log, read != Read::kNoFile
+                             ? (std::vector<std::string>{"Space", "release, held: Space"})
+                             : std::vector<std::string>{});
   }
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(index);

@@ -20,7 +20,7 @@ std::vector<unsigned char> Read(const std::string& file) {
 // 60 KB of FLAC frames of silence, 4096 stereo samples each: 360 s, its length not in the header.
 const std::string kUnknownLength = std::string(STARZAP_AUDIO_TEST_DATA) + "unknown_length.flac";
 
-TEST(SoundDecoderTest, AnOpenLengthIsCutAtTheLimitAsItDecodes) {
+TEST(SoundDecoderTest, AnOpenLengthIsCutAtTheLimit) {
   const std::vector<unsigned char> bytes = Read(kUnknownLength);
   ASSERT_EQ(bytes.size(), 60010u);
   EXPECT_EQ(DecodeSound(bytes, 180, "an effect").problem,
