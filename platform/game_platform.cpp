@@ -84,9 +84,11 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
   window.OnRedrawAll([&parts] { parts.presenter.RedrawAll(); });
   parts.boxes.SetWindowSize(width, height);
   parts.loop.SetComfort(options.keys, options.pause_on_focus_loss);
-  // Looking for gamepads waits until the first frame is up, so it never delays it.
+  // Looking for gamepads and the larger icons wait until the first frame is up, so they never
+  // delay it.
   parts.presenter.OnFirstFrame([&window, &parts, mappings = options.gamepad_mappings] {
     StampFirstFrame();
+    window.SetEveryIcon();
     // A window manager does not always hand the keyboard to a new window (one start in three
     // under openbox once went without it): the game asks for it once it shows.
     SDL_RaiseWindow(window.Handle());
@@ -116,6 +118,8 @@ void GamePlatform::PrepareEffect(const std::string& file) {
 }
 
 void GamePlatform::CloseWindow() {
+  // Off the screen first: what the parts close after it the player does not wait for.
+  if (window_ && window_->Ok()) window_->Withdraw();
   parts_.reset();
   window_.reset();
   // A window that never opened left the caption faces' lookup to itself: it is waited for here,

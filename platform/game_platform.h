@@ -89,7 +89,8 @@ class GamePlatform {
   events::ReplayHooks ReplayHooks();
   // Has the effect decoded ahead of its first play.
   void PrepareEffect(const std::string& file);
-  // The window and everything drawn in it go; the sound device is left for the process's end.
+  // The window leaves the screen at once, then it and everything drawn in it go; the sound
+  // device is left for the process's end.
   void CloseWindow();
 
   // These need Ok().
