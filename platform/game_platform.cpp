@@ -37,10 +37,10 @@ GamePlatform::GamePlatform(scene::Form& form, const events::Clock& clock,
     if (!sdl_->Ok()) return;
     EndOnHangUp();
   }
-  // The players catch up once the device is open. The sound files are looked for in the
-  // player's folders and then in the assets folder.
+  // The players catch up once the device is open, after the first frame. The sound files are
+  // looked for in the player's folders and then in the assets folder.
   if (options.sound) {
-    audio_.emplace();
+    audio_.emplace(std::cerr, /*open_later=*/true);
     audio_->SetVolumes(options.music_volume, options.effects_volume);
     sound_files_.emplace(options.assets);
     effects_.emplace(*audio_, *sound_files_);
@@ -84,10 +84,11 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
   window.OnRedrawAll([&parts] { parts.presenter.RedrawAll(); });
   parts.boxes.SetWindowSize(width, height);
   parts.loop.SetComfort(options.keys, options.pause_on_focus_loss);
-  // Looking for gamepads and the larger icons wait until the first frame is up, so they never
-  // delay it.
-  parts.presenter.OnFirstFrame([&window, &parts, mappings = options.gamepad_mappings] {
+  // The sound device, looking for gamepads and the larger icons wait until the first frame is
+  // up, so they never delay it: on two cores, work beside it takes its time too.
+  parts.presenter.OnFirstFrame([this, &window, &parts, mappings = options.gamepad_mappings] {
     StampFirstFrame();
+    if (audio_) audio_->Open();
     window.SetEveryIcon();
     // A window manager does not always hand the keyboard to a new window (one start in three
     // under openbox once went without it): the game asks for it once it shows.

@@ -72,9 +72,10 @@ struct WindowParts {
 
 class GamePlatform {
  public:
-  // Starts at once what can run on the side (the pictures decode, the caption faces are looked
-  // up, the sound device opens) while SDL starts and the window opens. The form gets its scale
-  // and size here; the event loop runs on `clock`.
+  // Starts at once what the first frame needs on the side (the pictures decode, the caption
+  // faces are looked up) while SDL starts and the window opens; the sound device opens once
+  // the first frame is up. The form gets its scale and size here; the event loop runs on
+  // `clock`.
   GamePlatform(scene::Form& form, const events::Clock& clock, const GamePlatformOptions& options);
   GamePlatform(const GamePlatform&) = delete;
   GamePlatform& operator=(const GamePlatform&) = delete;
