@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The game's first frame beside SDL's floor, in one run, measured from outside under Xvfb at
 # 1024x768: build/bench/bare_window (SDL's full-screen window, one filled frame; "bare" as
-# SDL gives it, "borderless" with the flags the game once used) and the game take turns, RUNS
-# times each, first with no window manager, then under openbox. Each start is timed by
-# build/bench/first_frame_probe from the exec to the window on the screen and to the first
-# damage of its contents. BEFORE_BIN names another build of the game to take turns too.
+# SDL gives it, "borderless" with the flags the game once used, "mapped-full" opened as the
+# game now opens it) and the game take turns, RUNS times each, first with no window manager,
+# then under openbox. Each start is timed by build/bench/first_frame_probe from the exec to the
+# window on the screen and to the first damage of its contents. BEFORE_BIN names another build
+# of the game to take turns too.
 #
 #   RUNS=9 BEFORE_BIN=/tmp/old/starzap bench/first_frame.sh
 set -euo pipefail
@@ -16,7 +17,8 @@ export STARZAP_BIN=${STARZAP_BIN:-$build/platform/starzap}
 probe=$(realpath "$build/bench/first_frame_probe")
 runs=${RUNS:-5}
 bare=$(realpath "$build/bench/bare_window")
-programs=("bare:$bare" "borderless:$bare borderless" "starzap:$(realpath "$STARZAP_BIN")")
+programs=("bare:$bare" "borderless:$bare borderless" "mapped-full:$bare mapped-full"
+  "starzap:$(realpath "$STARZAP_BIN")")
 if [ -n "${BEFORE_BIN:-}" ]; then programs+=("before:$(realpath "$BEFORE_BIN")"); fi
 source tests/e2e/lib.sh
 e2e_start_x
@@ -43,11 +45,11 @@ measure none
 e2e_start_wm
 measure openbox
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-8s %-10s %-12s %-16s %s\n' desktop program "mapped (ms)" "first frame (ms)" "each first frame"
+printf '%-8s %-11s %-12s %-16s %s\n' desktop program "mapped (ms)" "first frame (ms)" "each first frame"
 for desktop in none openbox; do
   for entry in "${programs[@]}"; do
     results="$E2E_TMP/$desktop-${entry%%:*}"
-    printf '%-8s %-10s %-12s %-16s %s\n' "$desktop" "${entry%%:*}" \
+    printf '%-8s %-11s %-12s %-16s %s\n' "$desktop" "${entry%%:*}" \
       "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)" \
       "$(cut -d' ' -f2 "$results" | paste -sd' ')"
   done
