@@ -96,9 +96,11 @@ void Window::SetVisible(bool visible) {
     SDL_HideWindow(window_);
     return;
   }
-  // A window manager forgets the state of a window it no longer manages.
+  // Mapped in the full-screen state, and asked again once mapped: a window manager that has
+  // just let go of the hidden window may wipe the state it finds on it only after the map.
   if (!framed_) SetFullScreen(true);
   SDL_ShowWindow(window_);
+  if (!framed_) SetFullScreen(true);
   AwaitExposure();
   minimized_ = false;
   minimizing_ = false;
