@@ -204,9 +204,6 @@ int Main(int argc, char** argv) {
             : app::Play(form, comfort, platform, clock, command_line, journals.record, records);
   }
   platform.CloseWindow();
-  // What the store's thread has still to write is waited for with the window gone: a lock held
-  // elsewhere never keeps a dead window on the screen.
-  records.Finish();
   // The window is gone. Closing the sound device would keep the process here another tenth
   // of a second or more while SDL drains sound nobody hears, and for good while a device
   // that never answers is still being opened on the sound thread: the program ends here,

@@ -3,6 +3,7 @@
 #include "app/play.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -22,6 +23,10 @@
 namespace app {
 namespace {
 
+// How long the player's files may take once the window is gone; then the process ends
+// whatever the disk does, and says what was left unfinished.
+constexpr std::chrono::milliseconds kFilesAfterWindow(600);
+
 // One run of the game: what its program runs on, how it is played, and how it ends.
 struct Run {
   const events::Clock& clock;
@@ -35,16 +40,22 @@ struct Run {
   std::function<std::string()> fault = [] { return std::string(); };
   // Whether the journal written is whole; the exit status says so.
   std::function<bool()> kept = [] { return true; };
+  // Once the window is gone: the player's files finish, within a bound.
+  std::function<void()> finish = [] {};
 };
 
 // Every run ends here: the program built, played to its end and reported; gives the status.
-int PlayAndReport(scene::Form& form, const events::Comfort& comfort, const Run& run,
+int PlayAndReport(scene::Form& form, const events::Comfort& comfort,
+                  platform::GamePlatform& platform, const Run& run,
                   const std::string& journal_name) {
   events::Program program(form, run.clock, run.parts, game::GameHandlers());
   program.game_end = run.game_end;
   program.comfort = comfort;
   program.SetTap(run.tap);
   run.play(program);
+  // The player asked the game to go: the window goes first, whatever the disk is doing.
+  platform.CloseWindow();
+  run.finish();
   if (const std::string fault = run.fault(); !fault.empty()) {
     std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
                  events::Printable(journal_name).c_str(), fault.c_str());
@@ -67,7 +78,7 @@ int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlat
           [&](events::Program& program) { replay.Play(program); }};
   run.report = &replay.Ending();
   run.fault = [&] { return reader.Error(); };
-  return PlayAndReport(form, comfort, run, journal_name);
+  return PlayAndReport(form, comfort, platform, run, journal_name);
 }
 
 int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
@@ -100,14 +111,16 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
     watch.Watch();
     program.Run();
   };
+  const auto finish = [&] { records.Finish(std::chrono::steady_clock::now() + kFilesAfterWindow); };
   std::ostream* const kept_journal = records.StartGame(!record.is_open());
   std::ostream* const journal = record.is_open() ? &record : kept_journal;
   if (!journal) {
-    const Run run{clock,
-                  {calls.desktop, calls.sound, calls.dialogs, watch, scene},
-                  play,
-                  records.GameEnd(clock)};
-    return PlayAndReport(form, comfort, run, command_line.record);
+    Run run{clock,
+            {calls.desktop, calls.sound, calls.dialogs, watch, scene},
+            play,
+            records.GameEnd(clock)};
+    run.finish = finish;
+    return PlayAndReport(form, comfort, platform, run, command_line.record);
   }
   events::Recorder recorder(*journal, form, clock, calls.desktop, calls.dialogs);
   Run run{recorder,
@@ -115,6 +128,7 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
           play,
           records.GameEnd(recorder),
           &recorder};
+  run.finish = finish;
   if (record.is_open()) {
     recorder.OnWriteFailure([&] {
       std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
@@ -123,7 +137,7 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
     run.report = &recorder.Ending();
     run.kept = [&] { return recorder.Kept(); };
   }
-  return PlayAndReport(form, comfort, run, command_line.record);
+  return PlayAndReport(form, comfort, platform, run, command_line.record);
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Measures how long the real program lingers after its window goes, under Xvfb: for each way
-# of leaving (Escape, the desktop's close, SIGTERM, SIGHUP), RUNS starts, each timed from the
+# Measures how long the real program takes to leave, under Xvfb: for each way of leaving
+# (Escape, the desktop's close, SIGTERM, SIGHUP), RUNS starts with the player's files (a home
+# of its own) and RUNS without (no home: nothing is kept), taking turns; each is timed from the
 # request to the window's unmapping and from there to the process's end. The sound driver is
-# whatever SDL_AUDIODRIVER says (try disk, alsa on a machine without a card, dummy).
+# whatever SDL_AUDIODRIVER says (try disk, alsa on a machine without a card, dummy). BUSY=2
+# keeps two busy loops running throughout, WM=openbox puts a window manager on the display.
 #
-#   RUNS=5 WAYS="escape close term hup" bench/quit_time.sh
+#   RUNS=5 WAYS="escape close term hup" BUSY=2 WM=openbox bench/quit_time.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,10 +15,19 @@ runs=${RUNS:-5}
 ways=${WAYS:-escape close term hup}
 source tests/e2e/lib.sh
 e2e_start_x
+if [ "${WM:-}" = openbox ]; then e2e_start_wm; fi
+busy=()
+stop_busy() { [ ${#busy[@]} -eq 0 ] || kill "${busy[@]}" 2>/dev/null || true; }
+trap 'stop_busy; e2e_cleanup' EXIT
+for _ in $(seq "${BUSY:-0}"); do
+  bash -c 'while :; do :; done' &
+  busy+=($!)
+done
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg); busy loops: ${BUSY:-0}; window manager: ${WM:-none}"
 
 "$E2E_PYTHON" - "$STARZAP_BIN" "$runs" "$E2E_TMP" $ways <<'PY'
 import os, select, signal, subprocess, sys, time
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
 
 binary, runs, work, ways = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4:]
@@ -26,15 +37,23 @@ WM_DELETE = d.intern_atom("WM_DELETE_WINDOW")
 NET_WM_PID = d.intern_atom("_NET_WM_PID")
 
 def game_window(pid):
-    for child in d.screen().root.query_tree().children:
-        prop = child.get_full_property(NET_WM_PID, X.AnyPropertyType)
-        if prop and prop.value[0] == pid and child.get_attributes().map_state == X.IsViewable:
-            return child
+    # On the root, or in the frame a window manager put it in.
+    for top in d.screen().root.query_tree().children:
+        try:
+            for child in [top] + list(top.query_tree().children):
+                prop = child.get_full_property(NET_WM_PID, X.AnyPropertyType)
+                if prop and prop.value[0] == pid and child.get_attributes().map_state == X.IsViewable:
+                    return child
+        except error.BadWindow:
+            pass  # gone while being looked at
     return None
 
-def one_run(way):
+def one_run(way, files):
     err = open(os.path.join(work, "stderr"), "w+")
     env = dict(os.environ, STARZAP_FIRST_FRAME_STAMP="1")
+    if not files:
+        for name in ("HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"):
+            env.pop(name, None)
     game = subprocess.Popen([binary], cwd=work, env=env, stderr=err, stdout=subprocess.DEVNULL)
     deadline = time.monotonic() + 15
     window = None
@@ -88,13 +107,20 @@ def fmt(ms):
     return "-" if ms is None else "%.0f" % ms
 
 print("driver: %s; %d runs per way" % (os.environ.get("SDL_AUDIODRIVER", "(SDL's choice)"), runs))
-print("%-7s %-34s %-40s %s" % ("way", "asked -> window gone (ms)", "window gone -> process gone (ms)", "exit codes"))
+print("%-7s %-6s %-30s %-34s %s" % ("way", "files", "asked -> window gone (ms)",
+                                    "window gone -> process gone (ms)", "exit codes"))
 for way in ways:
-    results = [one_run(way) for _ in range(runs)]
-    ok = [r for r in results if r]
-    print("%-7s %-34s %-40s %s" % (way, " ".join(fmt(r[0]) for r in ok),
-                                  " ".join(fmt(r[1]) for r in ok),
-                                  " ".join(str(r[2]) for r in ok)))
-    if len(ok) < len(results):
-        print("        %d runs never showed a first frame" % (len(results) - len(ok)))
+    results = {True: [], False: []}
+    for _ in range(runs):
+        for files in (True, False):
+            results[files].append(one_run(way, files))
+    for files in (True, False):
+        ok = [r for r in results[files] if r]
+        print("%-7s %-6s %-30s %-34s %s" % (way, "with" if files else "none",
+                                            " ".join(fmt(r[0]) for r in ok),
+                                            " ".join(fmt(r[1]) for r in ok),
+                                            " ".join(str(r[2]) for r in ok)))
+        if len(ok) < len(results[files]):
+            print("        %d runs never showed a first frame" % (len(results[files]) - len(ok)))
 PY
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -39,10 +39,10 @@ GamePlatform::GamePlatform(scene::Form& form, const events::Clock& clock,
     if (!sdl_->Ok()) return;
     EndOnHangUp();
   }
-  // The players catch up once the device is open. The sound files are looked for in the
-  // player's folders and then in the assets folder.
+  // The players catch up once the device is open, after the first frame. The sound files are
+  // looked for in the player's folders and then in the assets folder.
   if (options.sound) {
-    audio_.emplace();
+    audio_.emplace(std::cerr, /*open_later=*/true);
     audio_->SetVolumes(options.music_volume, options.effects_volume);
     sound_files_.emplace(options.assets);
     effects_.emplace(*audio_, *sound_files_);
@@ -86,9 +86,12 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
   window.OnRedrawAll([&parts] { parts.presenter.RedrawAll(); });
   parts.boxes.SetWindowSize(width, height);
   parts.loop.SetComfort(options.keys, options.pause_on_focus_loss);
-  // Looking for gamepads waits until the first frame is up, so it never delays it.
+  // The sound device, looking for gamepads and the larger icons wait until the first frame is
+  // up, so they never delay it: on two cores, work beside it takes its time too.
   parts.presenter.OnFirstFrame([this, &window, &parts] {
     StampFirstFrame();
+    if (audio_) audio_->Open();
+    window.SetEveryIcon();
     // A window manager does not always hand the keyboard to a new window (one start in three
     // under openbox once went without it): the game asks for it once it shows.
     SDL_RaiseWindow(window.Handle());
@@ -118,6 +121,8 @@ void GamePlatform::PrepareEffect(const std::string& file) {
 }
 
 void GamePlatform::CloseWindow() {
+  // Off the screen first: what the parts close after it the player does not wait for.
+  if (window_ && window_->Ok()) window_->Withdraw();
   parts_.reset();
   window_.reset();
   // A window that never opened left the caption faces' lookup to itself: it is waited for here,

@@ -73,9 +73,10 @@ struct WindowParts {
 
 class GamePlatform {
  public:
-  // Starts at once what can run on the side (the pictures decode, the caption faces are looked
-  // up, the sound device opens) while SDL starts and the window opens. The form gets its scale
-  // and size here; the event loop runs on `clock`.
+  // Starts at once what the first frame needs on the side (the pictures decode, the caption
+  // faces are looked up) while SDL starts and the window opens; the sound device opens once
+  // the first frame is up. The form gets its scale and size here; the event loop runs on
+  // `clock`.
   GamePlatform(scene::Form& form, const events::Clock& clock, const GamePlatformOptions& options);
   GamePlatform(const GamePlatform&) = delete;
   GamePlatform& operator=(const GamePlatform&) = delete;
@@ -90,7 +91,8 @@ class GamePlatform {
   events::ReplayHooks ReplayHooks();
   // Has the effect decoded ahead of its first play.
   void PrepareEffect(const std::string& file);
-  // The window and everything drawn in it go; the sound device is left for the process's end.
+  // The window leaves the screen at once, then it and everything drawn in it go; the sound
+  // device is left for the process's end.
   void CloseWindow();
 
   // These need Ok().

@@ -36,7 +36,7 @@ void FitToDisplay(int display, int& w, int& h) {
 
 Window::Window(const char* title, const std::vector<std::string>& icon_files,
                const WindowPlacement& placement)
-    : placement_(placement), framed_(placement.Framed()) {
+    : icon_files_(icon_files), placement_(placement), framed_(placement.Framed()) {
   const int displays = SDL_GetNumVideoDisplays();
   if (placement.display >= displays) {
     std::fprintf(stderr, "starzap: there is no display %d (displays: 0 to %d)\n", placement.display,
@@ -55,18 +55,19 @@ Window::Window(const char* title, const std::vector<std::string>& icon_files,
     // the window still covers the display it is placed on.
     SDL_Rect screen{0, 0, 1024, 768};
     SDL_GetDisplayBounds(placement.display, &screen);
-    window_ =
-        CreateComposited(title, screen.x, screen.y, screen.w, screen.h,
-                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    window_ = CreateComposited(title, screen.x, screen.y, screen.w, screen.h,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
   }
   if (!window_) {
     std::fprintf(stderr, "starzap: cannot open the window: %s\n", SDL_GetError());
     return;
   }
+  if (!framed_) SetFullScreen(true);
   // SDL 2 names the X11 class after the binary's file name, which a renamed copy or a wrapper
   // changes; on Wayland it does the same for the app id, and there is nothing to set.
   x11::SetClassHint(window_, kWindowClass);
-  SetWindowIcon(window_, icon_files);
+  // The smallest icon for now, decoded in a moment; every size once the first frame is up.
+  if (!icon_files_.empty()) SetWindowIcon(window_, {icon_files_.front()});
   // A click that gives the window the focus is a click like any other: on X11 SDL drops one
   // that comes within 10 ms of the focus, which a full-screen window gains as it is shown.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -77,6 +78,14 @@ Window::Window(const char* title, const std::vector<std::string>& icon_files,
 
 Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::SetEveryIcon() {
+  SetWindowIcon(window_, icon_files_);
+}
+
+void Window::Withdraw() {
+  if (!x11::Withdraw(window_)) SDL_HideWindow(window_);
 }
 
 void Window::SetWindowState(scene::WindowState state) {
@@ -99,7 +108,11 @@ void Window::SetVisible(bool visible) {
     SDL_HideWindow(window_);
     return;
   }
+  // Mapped in the full-screen state, and asked again once mapped: a window manager that has
+  // just let go of the hidden window may wipe the state it finds on it only after the map.
+  if (!framed_) SetFullScreen(true);
   SDL_ShowWindow(window_);
+  if (!framed_) SetFullScreen(true);
   AwaitExposure();
   minimized_ = false;
   minimizing_ = false;
@@ -148,13 +161,22 @@ void Window::SetFramedSize(int w, int h) {
   framed_h_ = h;
 }
 
+void Window::SetFullScreen(bool full_screen) {
+  // On X11 the window manager alone is asked: SDL would wait up to 100 ms for it to move the
+  // window, at every show and every hide, and a window that already covers the screen is not
+  // moved.
+  if (!x11::SetFullScreen(window_, full_screen)) {
+    SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+}
+
 void Window::ToggleFullScreen() {
   if (framed_) {
     SDL_GetWindowSize(window_, &framed_w_, &framed_h_);
     SDL_SetWindowBordered(window_, SDL_FALSE);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SetFullScreen(true);
   } else {
-    SDL_SetWindowFullscreen(window_, 0);
+    SetFullScreen(false);
     SDL_RestoreWindow(window_);
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowResizable(window_, SDL_TRUE);

@@ -28,8 +28,8 @@ struct WindowPlacement {
 
 class Window : public scene::WindowControl {
  public:
-  // Creates the window hidden; nullptr-safe: Ok() tells whether it worked (it says why). The
-  // icon files come smallest first.
+  // Creates the window hidden, with the first icon; nullptr-safe: Ok() tells whether it worked
+  // (it says why). The icon files come smallest first.
   Window(const char* title, const std::vector<std::string>& icon_files,
          const WindowPlacement& placement = {});
   Window(const Window&) = delete;
@@ -62,6 +62,12 @@ class Window : public scene::WindowControl {
   // Told whenever everything on screen must be drawn again (shown, uncovered, resized).
   void OnRedrawAll(std::function<void()> redraw_all) { redraw_all_ = std::move(redraw_all); }
 
+  // Every icon size, for the desktop's larger views.
+  void SetEveryIcon();
+  // Takes the window off the screen for good, at once and waiting for no answer: the game is
+  // ending.
+  void Withdraw();
+
   void SetWindowState(scene::WindowState state) override;
   void SetVisible(bool visible) override;
   std::intptr_t NativeHandle() const override;
@@ -84,7 +90,10 @@ class Window : public scene::WindowControl {
   bool WaitForInput(std::optional<std::int64_t> timeout_ns) const;
 
  private:
+  void SetFullScreen(bool full_screen);
+
   SDL_Window* window_ = nullptr;
+  std::vector<std::string> icon_files_;
   WindowPlacement placement_;
   bool framed_ = false;                  // a window with a title bar now
   int framed_w_ = 800, framed_h_ = 600;  // its size, while it is full screen

@@ -153,6 +153,45 @@ std::optional<bool> WaitForInput(SDL_Window* window, std::optional<std::int64_t>
   return ppoll(&connection, 1, timeout_ns ? &timeout : nullptr, nullptr) > 0;
 }
 
+bool SetFullScreen(SDL_Window* window, bool full_screen) {
+  const auto x = HandlesOf(window);
+  if (!x) return false;
+  const Atom state = XInternAtom(x->display, "_NET_WM_STATE", False);
+  Atom full = XInternAtom(x->display, "_NET_WM_STATE_FULLSCREEN", False);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(x->display, x->window, &attributes);
+  if (attributes.map_state == IsUnmapped) {
+    // The window manager reads it as the window is mapped.
+    if (full_screen) {
+      XChangeProperty(x->display, x->window, state, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&full), 1);
+    } else {
+      XDeleteProperty(x->display, x->window, state);
+    }
+  } else {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = x->window;
+    request.xclient.message_type = state;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = full_screen ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+    request.xclient.data.l[1] = static_cast<long>(full);
+    request.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(x->display, DefaultRootWindow(x->display), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &request);
+  }
+  XFlush(x->display);
+  return true;
+}
+
+bool Withdraw(SDL_Window* window) {
+  const auto x = HandlesOf(window);
+  if (!x) return false;
+  XWithdrawWindow(x->display, x->window, DefaultScreen(x->display));
+  XFlush(x->display);
+  return true;
+}
+
 std::intptr_t WindowId(SDL_Window* window) {
   const auto x = HandlesOf(window);
   return x ? static_cast<std::intptr_t>(x->window) : 0;

@@ -48,6 +48,14 @@ bool ClearInputRegion(SDL_Window* window);
 // the microsecond; whether input came. Nullopt where the window is not on X11.
 std::optional<bool> WaitForInput(SDL_Window* window, std::optional<std::int64_t> timeout_ns);
 
+// Full screen or not, as the window manager keeps it (_NET_WM_STATE_FULLSCREEN): for a window
+// not yet mapped, the state it is mapped in; for a mapped one, a request that nobody waits on.
+bool SetFullScreen(SDL_Window* window, bool full_screen);
+
+// Takes the window off the screen at once (unmapped and withdrawn from the window manager),
+// without waiting for anyone's answer.
+bool Withdraw(SDL_Window* window);
+
 // The window's X id.
 std::intptr_t WindowId(SDL_Window* window);
 // The part of the window with that id an exposure message says was uncovered.

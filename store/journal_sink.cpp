@@ -28,19 +28,24 @@ JournalSink::~JournalSink() {
 }
 
 void JournalSink::Close() {
+  Close(std::chrono::steady_clock::time_point::max());
+}
+
+bool JournalSink::Close(std::chrono::steady_clock::time_point deadline) {
   sync();
   {
-    const std::lock_guard lock(mutex_);
-    if (closing_) return;
+    std::unique_lock lock(mutex_);
     closing_ = true;
+    wake_.notify_all();
+    const auto closed = [this] { return closed_ || fd_ < 0; };
+    if (deadline == std::chrono::steady_clock::time_point::max()) {
+      wake_.wait(lock, closed);
+    } else if (!wake_.wait_until(lock, deadline, closed)) {
+      return false;
+    }
   }
-  wake_.notify_all();
   if (writer_.joinable()) writer_.join();
-  if (fd_ >= 0) {
-    ::fsync(fd_);
-    ::close(fd_);
-    fd_ = -1;
-  }
+  return true;
 }
 
 JournalSink::int_type JournalSink::overflow(int_type c) {
@@ -142,8 +147,13 @@ void JournalSink::Work() {
       next_sync = Clock::now() + sync_every_;
     }
     lock.lock();
-    if (closing) return;
+    if (closing) break;
   }
+  lock.unlock();
+  ::close(fd_);
+  lock.lock();
+  closed_ = true;
+  wake_.notify_all();
 }
 
 }  // namespace store

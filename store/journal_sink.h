@@ -39,6 +39,9 @@ class JournalSink : public std::streambuf {
   bool Ok() const { return fd_ >= 0; }
   // Writes what is queued, syncs and closes; after this the journal takes nothing more.
   void Close();
+  // The same on the writer's thread, waited for until the deadline at most: a disk that
+  // hangs keeps the writer, never the caller. True if the journal is closed.
+  bool Close(std::chrono::steady_clock::time_point deadline);
 
  protected:
   int_type overflow(int_type c) override;
@@ -61,6 +64,7 @@ class JournalSink : public std::streambuf {
   std::condition_variable wake_;
   std::string pending_;  // whole lines the writer has not taken yet
   bool closing_ = false;
+  bool closed_ = false;      // the writer has synced and closed the file
   bool stopped_ = false;     // past the cap, behind the disk, or failed: takes nothing more
   std::size_t written_ = 0;  // on the writer thread
   std::thread writer_;

@@ -19,7 +19,7 @@ void PlayerRecords::SayIfNowhere() {
 }
 
 PlayerRecords::~PlayerRecords() {
-  Finish();
+  Finish(std::chrono::steady_clock::now() + std::chrono::seconds(3));
 }
 
 std::vector<store::ScoreEntry> PlayerRecords::Scores() {
@@ -140,12 +140,19 @@ void PlayerRecords::SettingsChanged(const std::map<std::string, std::string>& ch
   errands_.Post([this, changed] { store::SettingsFile(*places_.config, notices_).Save(changed); });
 }
 
-void PlayerRecords::Finish() {
-  if (journal_) journal_->Close();
-  // A lock another game never lets go of must not keep this one from ending; whatever a
-  // write left half done is a temporary file, and the old file stands.
-  if (!errands_.Drain(std::chrono::seconds(3))) {
-    notices_.Once("late", "the scores or settings could not be written in time; left as they were");
+void PlayerRecords::Finish(std::chrono::steady_clock::time_point deadline) {
+  // A disk that hangs, or a lock another game never lets go of, must not keep this one from
+  // ending: the journal keeps the lines written so far, and whatever a write left half done
+  // is a temporary file beside the old file, which stands.
+  std::string left;
+  if (journal_ && !journal_->Close(deadline)) left = "this game's journal";
+  const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  if (!errands_.Drain(std::max(remaining, std::chrono::milliseconds(0)))) {
+    left += std::string(left.empty() ? "" : " and ") + "the scores or settings";
+  }
+  if (!left.empty()) {
+    notices_.Once("late", "the disk did not answer in time: " + left + " left unfinished");
   }
 }
 

@@ -3,6 +3,7 @@
 // ever and says once that nothing is kept.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -50,9 +51,9 @@ class PlayerRecords {
   void SwitchesChanged(const SwitchStates& changed);
   // Keeps these settings' new values, on the store's thread.
   void SettingsChanged(const std::map<std::string, std::string>& changed);
-  // The game is over: the journal is written out and synced, every disk errand done (or
-  // given up after a few seconds).
-  void Finish();
+  // The game is over: the journal is written out and synced, every disk errand done, or
+  // given up at the deadline; what was left unfinished is said in one line.
+  void Finish(std::chrono::steady_clock::time_point deadline);
 
  private:
   // Says once, for a run that would keep something, that there is nowhere to keep it.

@@ -33,8 +33,13 @@ bool DeviceAnswers() {
 
 }  // namespace
 
-AudioDevice::AudioDevice(std::ostream& warnings)
-    : warnings_(warnings), worker_([this] { Work(); }) {}
+AudioDevice::AudioDevice(std::ostream& warnings, bool open_later) : warnings_(warnings) {
+  if (!open_later) Open();
+}
+
+void AudioDevice::Open() {
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+}
 
 AudioDevice::~AudioDevice() {
   {
@@ -42,7 +47,7 @@ AudioDevice::~AudioDevice() {
     closing_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   if (state_ != State::kOpen) return;
   const MixerLibrary& mixer = Mixer();
   mixer.HaltChannel(-1);

@@ -18,8 +18,10 @@ namespace platform::audio {
 
 class AudioDevice {
  public:
-  // Starts opening the device at once, on the sound thread. Warnings go to `warnings`.
-  explicit AudioDevice(std::ostream& warnings = std::cerr);
+  // Starts opening the device on the sound thread: at once, or with `open_later` when Open()
+  // is called, so that opening it and decoding the sounds take nothing from what must come
+  // first. Warnings go to `warnings`.
+  explicit AudioDevice(std::ostream& warnings = std::cerr, bool open_later = false);
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
   // Waits for the sound thread, then closes the device: SDL drains it for a tenth of a second
@@ -27,7 +29,9 @@ class AudioDevice {
   // to end simply ends without this; the sound thread goes with the process.
   ~AudioDevice();
 
-  // Waits until the device is open or known to be missing; true if it is open.
+  // Starts opening the device, the first time.
+  void Open();
+  // Waits until the device is open or known to be missing; true if it is open. After Open().
   bool WaitUntilSettled();
   // Waits until the device has settled and every job posted so far has run.
   void WaitUntilIdle();

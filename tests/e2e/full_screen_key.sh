@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # F11 and Alt+Enter switch between the borderless full-screen window and a window with a
 # title bar (800x600 when no size was asked for), and back; each switch stands the ship on the
-# new bottom edge, as a resize does. A game started in a --window goes back to that size.
+# new bottom edge, as a resize does; see-through mode switched on and off keeps full screen. A
+# game started in a --window goes back to that size.
 # Under openbox, which draws the title bar.
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -55,6 +56,14 @@ xdotool windowfocus "$E2E_WINDOW" 2>/dev/null
 e2e_key alt+Return
 e2e_wait_for 10 "Alt+Enter to give the full-screen window again ($(e2e_window_geometry))" is_full
 e2e_wait_for 10 "the ship on the 768-pixel window's bottom edge" ship_on_bottom 768
+# See-through mode switched on and off hides the window and shows it again: the window manager
+# lets go of it and takes it again, full screen as it was.
+e2e_click_menu see-through
+sleep 0.5
+e2e_click_menu see-through
+sleep 0.5
+full_state() { xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN && is_full; }
+e2e_wait_for 10 "full screen after see-through on and off ($(e2e_window_geometry))" full_state
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended: $(e2e_game_stderr)"
 kill "$E2E_GAME_PID"
 wait "$E2E_GAME_PID" 2>/dev/null

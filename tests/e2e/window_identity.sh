@@ -1,13 +1,14 @@
 #!/bin/bash
 # The desktop tells the game's window by its class, which the menu entry names in
 # StartupWMClass, shows its title "Starzap" in task bars and window switchers, and picks its
-# icon from three sizes.
+# icon from three sizes (the larger ones come once the first frame is up).
 source "$(dirname "$0")/lib.sh"
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy STARZAP_FIRST_FRAME_STAMP=1
 
 e2e_start_x
 e2e_start_game
 e2e_wait_window
+e2e_wait_first_frame
 
 class=$(xprop -id "$E2E_WINDOW" WM_CLASS)
 [[ $class == 'WM_CLASS(STRING) = "starzap", "starzap"' ]] || e2e_fail "window class: $class"

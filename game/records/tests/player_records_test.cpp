@@ -2,9 +2,11 @@
 // remembered switches, a change kept, nowhere to keep anything, and the kept game to replay.
 #include "game/records/player_records.h"
 
+#include <chrono>
 #include <sstream>
 #include <tuple>
 
+#include "store/file_io.h"
 #include "store/played_games.h"
 #include "store/tests/temp_home.h"
 
@@ -14,6 +16,10 @@ namespace {
 class PlayerRecordsTest : public store::testing::TempHome {
  protected:
   store::Places Here() const { return {data, config}; }
+  // Time enough for a disk that answers.
+  static std::chrono::steady_clock::time_point Soon() {
+    return std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  }
   std::ostringstream err;
 };
 
@@ -23,10 +29,25 @@ TEST_F(PlayerRecordsTest, TheCommandLineWinsForTheRunAndOnlyAChangeIsWritten) {
   EXPECT_EQ(records.Switches({{"music", true}}),
             (SwitchStates{{"music", true}, {"planets", false}}));
   records.SwitchesChanged({{"effects", false}});
-  records.Finish();
+  records.Finish(Soon());
   EXPECT_EQ(Slurp(config / "settings.conf"),
             "starzap-settings 1\n# mine\nmusic = off\nplanets = off\neffects = off\n");
   EXPECT_EQ(err.str(), "");
+}
+
+// A write that never gets its turn (a lock another game never lets go of, like a disk that
+// hangs) is given up at the deadline, and said in one line.
+TEST_F(PlayerRecordsTest, AWriteThatNeverGetsItsTurnIsGivenUpAtTheDeadlineAndSaidOnce) {
+  Spit(config / "settings.conf", "starzap-settings 1\n");
+  PlayerRecords records(Here(), err);
+  const store::FileLock other_game(config / "settings.conf");
+  records.SwitchesChanged({{"effects", false}});
+  const auto asked = std::chrono::steady_clock::now();
+  records.Finish(asked + std::chrono::milliseconds(200));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+  EXPECT_EQ(err.str(),
+            "starzap: the disk did not answer in time: the scores or settings left unfinished\n");
+  EXPECT_EQ(Slurp(config / "settings.conf"), "starzap-settings 1\n");
 }
 
 // The fields of the comfort settings side by side, to compare a whole record at once.
@@ -112,7 +133,7 @@ TEST_F(PlayerRecordsTest, WithNowhereToKeepAnythingTheGamePlaysAsEverAndSaysSoOn
   EXPECT_TRUE(records.Switches({}).empty());
   records.SwitchesChanged({{"music", false}});
   EXPECT_TRUE(records.Scores().empty());
-  records.Finish();
+  records.Finish(Soon());
   EXPECT_EQ(err.str(),
             "starzap: no HOME and no XDG_DATA_HOME or XDG_CONFIG_HOME: nothing is kept\n");
   EXPECT_FALSE(std::filesystem::exists(root / "data"));
@@ -123,7 +144,7 @@ TEST_F(PlayerRecordsTest, ALiveGameIsKeptAndTheLastGameToReplayIsTheLastPlayedWi
   std::ostream* journal = records.StartGame(true);
   ASSERT_NE(journal, nullptr);
   *journal << "starzap-journal 1\n" << std::flush;
-  records.Finish();
+  records.Finish(Soon());
   const std::filesystem::path kept = records.KeptGame("last");
   ASSERT_FALSE(kept.empty());
   EXPECT_EQ(Slurp(kept), "starzap-journal 1\n");
