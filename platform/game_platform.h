@@ -19,6 +19,7 @@
 #include "platform/caption_cache.h"
 #include "platform/desktop_calls.h"
 #include "platform/event_loop.h"
+#include "platform/fading_note.h"
 #include "platform/font_files.h"
 #include "platform/fonts.h"
 #include "platform/gamepads.h"
@@ -27,6 +28,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
+#include "platform/screenshots.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "scene/form.h"
@@ -64,6 +66,8 @@ struct WindowParts {
   CaptionCache captions;
   Presenter presenter;
   MessageBoxes boxes;
+  FadingNote note;
+  Screenshots screenshots;
   KeyState keys;
   Gamepads pads;
   EventLoop loop;

@@ -74,13 +74,23 @@ std::vector<scene::PixelRect> Presenter::DrawPending(SDL_Surface* surface) {
     rects = scene::CoalesceDamage(damage, whole, form_.TwipsPerPixel());
   }
   scene::RedrawAreas(form_, canvas_, rects);
-  for (const scene::PixelRect& rect : rects) DrawBoxes(surface, rect);
+  for (const scene::PixelRect& rect : rects) DrawOverlays(surface, rect);
   if (!rects.empty()) last_paint_.reset();
   return rects;
 }
 
-void Presenter::DrawBoxes(SDL_Surface* surface, const scene::PixelRect& area) const {
+void Presenter::DrawOverlays(SDL_Surface* surface, const scene::PixelRect& area) const {
+  if (note_) note_->DrawOver(surface, area);
   if (boxes_) boxes_->DrawOver(surface, area);
+}
+
+SurfacePtr Presenter::Snapshot() {
+  SDL_Surface* surface = WindowSurface(window_.Handle());
+  if (!surface) return nullptr;
+  // The note says what the last screenshot did; it is no part of the next one.
+  if (note_) note_->Hide();
+  Push(DrawPending(surface));
+  return SurfacePtr(SDL_DuplicateSurface(surface));
 }
 
 void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
@@ -115,7 +125,7 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
       SDL_Rect dst = ToSdl(at);
       SDL_BlitScaled(source, nullptr, surface, &dst);
       scene::DrawObjects(form_, canvas_, area);
-      DrawBoxes(surface, area);
+      DrawOverlays(surface, area);
       rects.push_back(area);
     }
     // The window keeps what was painted, not the picture: its decoded pixels would sit idle
