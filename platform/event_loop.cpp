@@ -181,8 +181,8 @@ void EventLoop::AnswerWindowKey(WindowKey key) {
     queue_.PauseCommand();
   } else {
     window_.ToggleFullScreen();
-    // The resize paints the picture again; the exposure of the new size comes later.
-    window_.AwaitExposure();
+    // The resize paints the picture again; the window manager's exposures come later.
+    exposures_.ModeSwitched();
     if (mode_changed_) mode_changed_();
   }
 }

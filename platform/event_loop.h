@@ -39,7 +39,7 @@ class EventLoop : public events::EventLoop {
         screenshots_(screenshots),
         note_(note),
         clock_(clock),
-        exposures_(window, presenter) {}
+        exposures_(window, presenter, clock) {}
 
   // The player's own keys, and whether losing the keyboard focus pauses a running game.
   void SetComfort(const KeyMap& keys, bool pause_on_focus_loss) {

@@ -18,9 +18,10 @@ bool Exposures::Take(const SDL_Event& event) {
       return true;
     case SDL_WINDOWEVENT_EXPOSED:
       // What was uncovered later is drawn again. Where the window system does not say what, or
-      // the exposure is the one that follows a show, a restore or a switch of full screen, it
-      // lost nothing the framebuffer does not hold.
-      if (window_.TakeAwaitedExposure() || exposed_.empty()) {
+      // the exposure is the one that follows a show or a restore, or follows a switch of full
+      // screen, it lost nothing the framebuffer does not hold.
+      if (window_.TakeAwaitedExposure() || exposed_.empty() ||
+          clock_.NowMs() < switch_settles_at_) {
         presenter_.RepushAll();
       } else {
         for (const scene::PixelRect& area : exposed_) presenter_.Invalidate(area);

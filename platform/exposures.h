@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "events/clock.h"
 #include "platform/presenter.h"
 #include "platform/window.h"
 #include "scene/geometry.h"
@@ -16,16 +18,26 @@ namespace platform {
 
 class Exposures {
  public:
-  Exposures(Window& window, Presenter& presenter) : window_(window), presenter_(presenter) {}
+  Exposures(Window& window, Presenter& presenter, const events::Clock& clock)
+      : window_(window), presenter_(presenter), clock_(clock) {}
 
   // Takes the window's shows, exposures and the messages that say what was uncovered; false
   // for any other event.
   bool Take(const SDL_Event& event);
+  // The player switched between full screen and the titled window: the window manager's
+  // exposures that follow, in one or several batches, lose nothing the framebuffer holds.
+  void ModeSwitched() { switch_settles_at_ = clock_.NowMs() + kSwitchSettleMs; }
 
  private:
+  // Long enough for a busy machine; a window covering the game's within it and gone again
+  // leaves the painted picture where it lay.
+  static constexpr std::int64_t kSwitchSettleMs = 1000;
+
   Window& window_;
   Presenter& presenter_;
+  const events::Clock& clock_;
   std::vector<scene::PixelRect> exposed_;  // uncovered since SDL last said so
+  std::int64_t switch_settles_at_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The game's whole platform on SDL, wired once: the window, pictures, fonts, captions,
-// presenter, message boxes, key state, gamepads, event loop, the desktop's calls and the sound
-// players. The program gets what it needs of them as one events::Platform.
+// presenter, message boxes, the note over the field, screenshots, key state, gamepads, event
+// loop, the desktop's calls and the sound players. The program gets what it needs of them as
+// one events::Platform.
 #pragma once
 
 #include <cstdint>

@@ -46,7 +46,11 @@ Presenter::Presenter(Window& window, scene::Form& form, Pictures& pictures, Capt
       frame_ms_(RefreshPeriodMs(window.Handle())) {}
 
 bool Presenter::Pending() const {
-  return redraw_all_ || repush_all_ || form_.HasDamage() || !invalidated_.empty();
+  return NeedsDrawing() || repush_all_;
+}
+
+bool Presenter::NeedsDrawing() const {
+  return redraw_all_ || form_.HasDamage() || !invalidated_.empty();
 }
 
 void Presenter::Present(std::int64_t now_ms, bool answers_input) {
@@ -106,9 +110,10 @@ void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
 
 void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
   // The same paint again with nothing changed since leaves the same pixels: a burst of resizes
-  // at one instant (a journal can hold 100,000) costs one paint, not one each.
+  // at one instant (a journal can hold 100,000) costs one paint, not one each. A push of the
+  // whole window still to come (after an exposure) changes no pixel.
   const Paint paint{picture.file, x, y};
-  if (!Pending() && last_paint_ == paint) return;
+  if (!NeedsDrawing() && last_paint_ == paint) return;
   SDL_Surface* surface = WindowSurface(window_.Handle());
   if (!surface) return;
   // What was pending happened before the painting, so it is drawn beneath it now.

@@ -54,6 +54,8 @@ class Presenter : public scene::Painter {
   void PaintPicture(const scene::Picture& picture, float x, float y) override;
 
  private:
+  // Whether anything is to be drawn into the framebuffer, beside pushing it.
+  bool NeedsDrawing() const;
   // Redraws everything pending into the framebuffer; gives the rectangles it drew.
   std::vector<scene::PixelRect> DrawPending(SDL_Surface* surface);
   // What the platform draws over the scene in an area: the note, then the boxes.

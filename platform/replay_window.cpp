@@ -17,7 +17,7 @@ namespace {
 class Viewer {
  public:
   Viewer(Window& window, WindowParts& parts, const events::Clock& clock)
-      : window_(window), parts_(parts), clock_(clock), exposures_(window, parts.presenter) {}
+      : window_(window), parts_(parts), clock_(clock), exposures_(window, parts.presenter, clock) {}
 
   // False once the desktop asked to close the window or the viewer pressed Escape.
   bool Pump() {
