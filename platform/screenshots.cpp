@@ -66,6 +66,8 @@ Screenshots::Screenshots(PicturesLookup pictures) : pictures_(std::move(pictures
 
 Screenshots::~Screenshots() {
   worker_.reset();
+  // A screenshot finished as the game ended is still named on standard error.
+  for (const Outcome& outcome : finished_) Say(outcome);
 }
 
 void Screenshots::Save(SurfacePtr frame) {
@@ -121,15 +123,16 @@ void Screenshots::Report(FadingNote& note, std::int64_t now_ms) {
     const std::lock_guard lock(mutex_);
     finished.swap(finished_);
   }
-  for (const Outcome& outcome : finished) {
-    if (outcome.file.empty()) {
-      std::fprintf(stderr, "starzap: screenshot not saved: %s\n", outcome.why.c_str());
-      note.Show("Screenshot not saved: " + outcome.why, now_ms);
-    } else {
-      std::fprintf(stderr, "starzap: screenshot saved as %s\n", outcome.file.c_str());
-      note.Show("Screenshot saved as " + Short(outcome.file), now_ms);
-    }
+  for (const Outcome& outcome : finished) note.Show(Say(outcome), now_ms);
+}
+
+std::string Screenshots::Say(const Outcome& outcome) {
+  if (outcome.file.empty()) {
+    std::fprintf(stderr, "starzap: screenshot not saved: %s\n", outcome.why.c_str());
+    return "Screenshot not saved: " + outcome.why;
   }
+  std::fprintf(stderr, "starzap: screenshot saved as %s\n", outcome.file.c_str());
+  return "Screenshot saved as " + Short(outcome.file);
 }
 
 }  // namespace platform

@@ -44,6 +44,8 @@ class Screenshots {
     std::string why;
   };
   Outcome Write(SDL_Surface* frame, std::time_t taken) const;
+  // The line on standard error; gives the note's text.
+  static std::string Say(const Outcome& outcome);
 
   PicturesLookup pictures_;
   mutable std::mutex mutex_;

@@ -58,14 +58,17 @@ kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended: $(e2e_game_stde
 kill "$E2E_GAME_PID"
 wait "$E2E_GAME_PID" 2>/dev/null
 
-# No user-dirs.dirs: ~/Pictures. A titled 800x600 window gives an 800x600 picture.
+# No user-dirs.dirs: ~/Pictures. A titled 800x600 window gives an 800x600 picture, saved
+# even when Escape follows at once.
 rm "$HOME/.config/user-dirs.dirs"
 STARZAP_FIRST_FRAME_STAMP=1 e2e_start_game "$E2E_TMP/work" --window 800x600
 e2e_wait_window
 e2e_wait_first_frame
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
-e2e_key F12
-e2e_wait_for 10 "a screenshot in ~/Pictures/Starzap" saved "$HOME/Pictures/Starzap" 1
+xdotool key F12 key Escape
+e2e_wait_exit 10
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "the game's exit status was $E2E_STATUS"
+saved "$HOME/Pictures/Starzap" 1 || e2e_fail "no screenshot saved when Escape followed F12"
 framed=$(pngs_in "$HOME/Pictures/Starzap")
 [ "$(png_size "$framed")" = "800 600" ] || e2e_fail "the screenshot is $(png_size "$framed"), not 800 600"
-echo "PASS: F12 saved $(basename "$first") and $(basename "$second") (1024x768) and an 800x600 one"
+echo "PASS: F12 saved $(basename "$first") and $(basename "$second") (1024x768) and an 800x600 one as the game ended"
