@@ -238,7 +238,10 @@ std::string Usage() {
     name.resize(std::max<std::size_t>(name.size() + 2, 28), ' ');
     text += "  " + name + option.help + "\n";
   }
-  text += "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape quits.\n";
+  text +=
+      "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape (or a pad's\n"
+      "Back) quits; Escape, Enter or Space closes a message box. F12 saves a screenshot\n"
+      "in the pictures folder, under Starzap/.\n";
   text += "Settings (settings.conf in the settings folder), with their defaults:\n";
   std::string line;
   for (const std::string& setting : events::ComfortDefaults()) {

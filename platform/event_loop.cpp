@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 
 constexpr int kBatch = 64;
+// How often a screenshot being saved is looked in on: soon enough for the player to read at
+// once where it went.
+constexpr std::int64_t kScreenshotLookMs = 50;
 
 }  // namespace
 
@@ -57,8 +60,9 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
     const std::int64_t frame = presenter_.NextFrameAt();
     if (!deadline_ms || *deadline_ms > frame + presenter_.FrameMs()) wake = frame;
   }
-  if (const auto repeat = pads_.NextRepeatDue(); repeat && (!wake || *repeat < *wake))
-    wake = repeat;
+  for (const auto due : {pads_.NextRepeatDue(), OwnWake()}) {
+    if (due && (!wake || *due < *wake)) wake = due;
+  }
   std::optional<std::int64_t> timeout_ns;
   if (wake) timeout_ns = clock_.NanosecondsUntil(*wake);
 
@@ -74,7 +78,14 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
   }
   PadInput pad_input(*this, program);
   pads_.RepeatDue(clock_.NowMs(), pad_input);
+  screenshots_.Report(note_, clock_.NowMs());
+  note_.Update(clock_.NowMs());
   DeliverPending(program);
+}
+
+std::optional<std::int64_t> EventLoop::OwnWake() const {
+  if (screenshots_.Busy()) return clock_.NowMs() + kScreenshotLookMs;
+  return note_.NextChangeAt();
 }
 
 void EventLoop::DeliverPending(events::Program& program) {
@@ -88,6 +99,7 @@ void EventLoop::Present() {
 }
 
 void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
+  if (exposures_.Take(event)) return;
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_MOUSEMOTION:
@@ -104,10 +116,6 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.windowID == window_.Id()) WindowEvent(event.window, program);
-      break;
-    case SDL_SYSWMEVENT:
-      // Comes before SDL's own exposure event for the same message.
-      if (const auto area = window_.ExposedArea(*event.syswm.msg)) exposed_.push_back(*area);
       break;
     case SDL_KEYDOWN: {
       if (const WindowKey window_key = WindowKeyOf(event.key.keysym);
@@ -160,14 +168,21 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
   }
 }
 
-// The window's own keys never reach the game's handlers, and do nothing while a box is open.
+// The window's own keys never reach the game's handlers. A screenshot may show a box; the
+// others do nothing while one is open.
 void EventLoop::AnswerWindowKey(WindowKey key) {
+  if (key == WindowKey::kScreenshot) {
+    screenshots_.Save(presenter_.Snapshot());
+    return;
+  }
   if (boxes_.AnyOpen()) return;
   answering_input_ = true;
   if (key == WindowKey::kPause) {
     queue_.PauseCommand();
   } else {
     window_.ToggleFullScreen();
+    // The resize paints the picture again; the window manager's exposures come later.
+    exposures_.ModeSwitched();
     if (mode_changed_) mode_changed_();
   }
 }
@@ -176,20 +191,6 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
       program.Close();
-      break;
-    case SDL_WINDOWEVENT_SHOWN:
-      presenter_.RepushAll();
-      break;
-    case SDL_WINDOWEVENT_EXPOSED:
-      // What was uncovered later is drawn again, and the painted picture is gone from there
-      // alone. Where the window system does not say what, it lost nothing the framebuffer
-      // does not hold.
-      if (window_.TakeAwaitedExposure() || exposed_.empty()) {
-        presenter_.RepushAll();
-      } else {
-        for (const scene::PixelRect& area : exposed_) presenter_.Invalidate(area);
-      }
-      exposed_.clear();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A game over waits in its box; the player comes back to it as it was.
@@ -227,6 +228,7 @@ float EventLoop::Twips(int pixels) const {
 void EventLoop::SizeChanged(int w, int h) {
   form_.SetSizeInPixels(w, h);
   boxes_.SetWindowSize(w, h);
+  note_.SetWindowWidth(w);
   presenter_.RedrawAll();
 }
 

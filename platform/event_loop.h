@@ -12,11 +12,14 @@
 #include "events/clock.h"
 #include "events/input_queue.h"
 #include "events/platform.h"
+#include "platform/exposures.h"
+#include "platform/fading_note.h"
 #include "platform/gamepads.h"
 #include "platform/key_codes.h"
 #include "platform/key_state.h"
 #include "platform/message_boxes.h"
 #include "platform/presenter.h"
+#include "platform/screenshots.h"
 #include "platform/window.h"
 #include "scene/form.h"
 
@@ -25,14 +28,18 @@ namespace platform {
 class EventLoop : public events::EventLoop {
  public:
   EventLoop(Window& window, scene::Form& form, Presenter& presenter, MessageBoxes& boxes,
-            KeyState& keys, Gamepads& pads, const events::Clock& clock)
+            KeyState& keys, Gamepads& pads, Screenshots& screenshots, FadingNote& note,
+            const events::Clock& clock)
       : window_(window),
         form_(form),
         presenter_(presenter),
         boxes_(boxes),
         keys_(keys),
         pads_(pads),
-        clock_(clock) {}
+        screenshots_(screenshots),
+        note_(note),
+        clock_(clock),
+        exposures_(window, presenter, clock) {}
 
   // The player's own keys, and whether losing the keyboard focus pauses a running game.
   void SetComfort(const KeyMap& keys, bool pause_on_focus_loss) {
@@ -56,6 +63,9 @@ class EventLoop : public events::EventLoop {
   void SizeChanged(int w, int h);
   float Twips(int pixels) const;
   void DeliverPending(events::Program& program);
+  // The next time the loop must wake for the platform's own doings: a screenshot being saved,
+  // the note's fade.
+  std::optional<std::int64_t> OwnWake() const;
 
   Window& window_;
   scene::Form& form_;
@@ -63,13 +73,15 @@ class EventLoop : public events::EventLoop {
   MessageBoxes& boxes_;
   KeyState& keys_;
   Gamepads& pads_;
+  Screenshots& screenshots_;
+  FadingNote& note_;
   const events::Clock& clock_;
+  Exposures exposures_;
   events::InputQueue queue_;
   KeyMap key_map_;
   bool pause_on_focus_loss_ = false;
   std::function<void()> mode_changed_;
-  bool answering_input_ = false;           // input came since the last frame
-  std::vector<scene::PixelRect> exposed_;  // uncovered since SDL last said so
+  bool answering_input_ = false;  // input came since the last frame
 };
 
 }  // namespace platform

@@ -22,8 +22,9 @@ WindowParts::WindowParts(Window& window, scene::Form& form, Pictures& pictures,
       captions(fonts),
       presenter(window, form, pictures, captions),
       boxes(fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }),
+      note(fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }),
       pads(keys),
-      loop(window, form, presenter, boxes, keys, pads, clock),
+      loop(window, form, presenter, boxes, keys, pads, screenshots, note, clock),
       desktop(window, keys, form, menu, boxes) {}
 
 GamePlatform::GamePlatform(scene::Form& form, const events::Clock& clock,
@@ -81,8 +82,10 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
                                          std::move(*font_files_), clock_, options.menu);
   WindowParts& parts = *parts_;
   parts.presenter.SetBoxes(&parts.boxes);
+  parts.presenter.SetNote(&parts.note);
   window.OnRedrawAll([&parts] { parts.presenter.RedrawAll(); });
   parts.boxes.SetWindowSize(width, height);
+  parts.note.SetWindowWidth(width);
   parts.loop.SetComfort(options.keys, options.pause_on_focus_loss);
   // Looking for gamepads waits until the first frame is up, so it never delays it.
   parts.presenter.OnFirstFrame([&window, &parts, mappings = options.gamepad_mappings] {
@@ -108,7 +111,7 @@ events::Platform GamePlatform::Calls() {
 }
 
 events::ReplayHooks GamePlatform::ReplayHooks() {
-  return WindowedReplayHooks(*window_, parts_->presenter, parts_->boxes, parts_->desktop, clock_);
+  return WindowedReplayHooks(*window_, *parts_, clock_);
 }
 
 void GamePlatform::PrepareEffect(const std::string& file) {

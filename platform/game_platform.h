@@ -1,6 +1,7 @@
 // The game's whole platform on SDL, wired once: the window, pictures, fonts, captions,
-// presenter, message boxes, key state, gamepads, event loop, the desktop's calls and the sound
-// players. The program gets what it needs of them as one events::Platform.
+// presenter, message boxes, the note over the field, screenshots, key state, gamepads, event
+// loop, the desktop's calls and the sound players. The program gets what it needs of them as
+// one events::Platform.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "platform/caption_cache.h"
 #include "platform/desktop_calls.h"
 #include "platform/event_loop.h"
+#include "platform/fading_note.h"
 #include "platform/font_files.h"
 #include "platform/fonts.h"
 #include "platform/gamepads.h"
@@ -27,6 +29,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/presenter.h"
+#include "platform/screenshots.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "scene/form.h"
@@ -64,6 +67,8 @@ struct WindowParts {
   CaptionCache captions;
   Presenter presenter;
   MessageBoxes boxes;
+  FadingNote note;
+  Screenshots screenshots;
   KeyState keys;
   Gamepads pads;
   EventLoop loop;

@@ -10,9 +10,10 @@
 namespace platform {
 namespace {
 
-constexpr std::array<int, 3> kVirtualKeys{events::VK_LEFT, events::VK_RIGHT, events::VK_SPACE};
+constexpr std::array<int, 4> kVirtualKeys{events::VK_LEFT, events::VK_RIGHT, events::VK_SPACE,
+                                          events::VK_ESCAPE};
 // The key each control holds, in the order of Gamepads::Control.
-constexpr std::array<int, 6> kKeyOfControl{0, 1, 2, 0, 1, 2};
+constexpr std::array<int, 7> kKeyOfControl{0, 1, 2, 0, 1, 2, 3};
 
 // A stick or trigger counts as pressed beyond kAxisPressed and as let go back within the dead
 // zone; between the two it stays as it was, so a worn stick trembling at one threshold does
@@ -77,6 +78,9 @@ void Gamepads::Handle(const SDL_Event& event, std::int64_t now_ms, GamepadInput&
         case SDL_CONTROLLER_BUTTON_A:
           SetControl(id, kSouth, down, now_ms, input);
           if (Find(id)) input.ConfirmButton(down);
+          break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+          SetControl(id, kBack, down, now_ms, input);
           break;
         case SDL_CONTROLLER_BUTTON_START:
           if (!Find(id)) break;

@@ -1,7 +1,8 @@
 // Gamepads played like the keyboard: the d-pad and the left stick hold the Left and Right
-// arrows, the south button and the right trigger hold Space, and Start is the pause command.
-// Held keys repeat at the keyboard's pace. No button quits or minimizes. The south button and
-// Start also press an open message box's OK, so a player with only a pad is never stuck.
+// arrows, the south button and the right trigger hold Space, Back (Select) holds Escape, which
+// ends the game, and Start is the pause command. Held keys repeat at the keyboard's pace. The
+// south button and Start also press an open message box's OK, so a player with only a pad is
+// never stuck.
 #pragma once
 
 #include <SDL.h>
@@ -50,8 +51,17 @@ class Gamepads {
   void RepeatDue(std::int64_t now_ms, GamepadInput& input);
 
  private:
-  enum Key { kLeft, kRight, kSpace, kKeyCount };
-  enum Control { kDpadLeft, kDpadRight, kSouth, kStickLeft, kStickRight, kTrigger, kControlCount };
+  enum Key { kLeft, kRight, kSpace, kEscape, kKeyCount };
+  enum Control {
+    kDpadLeft,
+    kDpadRight,
+    kSouth,
+    kStickLeft,
+    kStickRight,
+    kTrigger,
+    kBack,
+    kControlCount
+  };
 
   struct Pad {
     SDL_GameController* controller;

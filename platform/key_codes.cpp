@@ -77,6 +77,7 @@ WindowKey WindowKeyOf(const SDL_Keysym& key) {
   const bool ctrl_or_alt = (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
   if (key.sym == SDLK_PAUSE || (key.sym == SDLK_p && !ctrl_or_alt)) return WindowKey::kPause;
   if (key.sym == SDLK_F11) return WindowKey::kFullScreen;
+  if (key.sym == SDLK_F12) return WindowKey::kScreenshot;
   if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
     return WindowKey::kFullScreen;
   }

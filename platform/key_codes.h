@@ -15,7 +15,7 @@ namespace platform {
 // The virtual-key code of a key, or 0 for keys without one here.
 std::int16_t VirtualKey(SDL_Keycode key);
 // What is wrong with a name (SDL's key name) for one of the game's keys, or nothing. Escape
-// stays the way out, and the window's own keys (P, Pause, F11) are kept for what they do.
+// stays the way out, and the window's own keys (P, Pause, F11, F12) are kept for what they do.
 std::string CheckGameKeyName(const std::string& name);
 
 // The keys the player named for Left, Right and Space take those codes; the arrows and Space
@@ -38,8 +38,9 @@ class KeyMap {
 };
 
 // Keys the window answers itself, which never reach the game's handlers.
-enum class WindowKey { kNone, kPause, kFullScreen };
-// P and Pause pause; F11 and Alt+Enter switch between full screen and a window.
+enum class WindowKey { kNone, kPause, kFullScreen, kScreenshot };
+// P and Pause pause; F11 and Alt+Enter switch between full screen and a window; F12 saves a
+// screenshot.
 WindowKey WindowKeyOf(const SDL_Keysym& key);
 
 // Shift, Ctrl and Alt as the window system's bits 1, 2 and 4.

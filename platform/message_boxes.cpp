@@ -140,7 +140,8 @@ void MessageBoxes::CloseTop() {
 
 void MessageBoxes::KeyDown(SDL_Keycode key, bool repeat) {
   if (open_.empty() || repeat) return;
-  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+  // Escape answers a box with one button as its OK, as a desktop's own box does.
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
     CloseTop();
   } else if (key == SDLK_SPACE) {
     open_.back().space_pressed = true;

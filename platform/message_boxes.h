@@ -29,8 +29,8 @@ class MessageBoxes : public events::Dialogs {
   std::vector<scene::PixelRect> Frames() const;
   void OnFramesChanged(std::function<void()> changed) { frames_changed_ = std::move(changed); }
 
-  // Input for the top box. Enter closes it at once; Space, a pad and the mouse close it on release,
-  // as a pressed button does; held-key repeats do nothing.
+  // Input for the top box. Enter and Escape close it at once; Space, a pad and the mouse close
+  // it on release, as a pressed button does; held-key repeats do nothing.
   void KeyDown(SDL_Keycode key, bool repeat);
   void KeyUp(SDL_Keycode key);
   // A pad's confirm button (south or Start) presses OK, which closes the box on release.

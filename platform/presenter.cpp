@@ -46,7 +46,11 @@ Presenter::Presenter(Window& window, scene::Form& form, Pictures& pictures, Capt
       frame_ms_(RefreshPeriodMs(window.Handle())) {}
 
 bool Presenter::Pending() const {
-  return redraw_all_ || repush_all_ || form_.HasDamage() || !invalidated_.empty();
+  return NeedsDrawing() || repush_all_;
+}
+
+bool Presenter::NeedsDrawing() const {
+  return redraw_all_ || form_.HasDamage() || !invalidated_.empty();
 }
 
 void Presenter::Present(std::int64_t now_ms, bool answers_input) {
@@ -74,13 +78,23 @@ std::vector<scene::PixelRect> Presenter::DrawPending(SDL_Surface* surface) {
     rects = scene::CoalesceDamage(damage, whole, form_.TwipsPerPixel());
   }
   scene::RedrawAreas(form_, canvas_, rects);
-  for (const scene::PixelRect& rect : rects) DrawBoxes(surface, rect);
+  for (const scene::PixelRect& rect : rects) DrawOverlays(surface, rect);
   if (!rects.empty()) last_paint_.reset();
   return rects;
 }
 
-void Presenter::DrawBoxes(SDL_Surface* surface, const scene::PixelRect& area) const {
+void Presenter::DrawOverlays(SDL_Surface* surface, const scene::PixelRect& area) const {
+  if (note_) note_->DrawOver(surface, area);
   if (boxes_) boxes_->DrawOver(surface, area);
+}
+
+SurfacePtr Presenter::Snapshot() {
+  SDL_Surface* surface = WindowSurface(window_.Handle());
+  if (!surface) return nullptr;
+  // The note says what the last screenshot did; it is no part of the next one.
+  if (note_) note_->Hide();
+  Push(DrawPending(surface));
+  return SurfacePtr(SDL_DuplicateSurface(surface));
 }
 
 void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
@@ -96,9 +110,10 @@ void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
 
 void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
   // The same paint again with nothing changed since leaves the same pixels: a burst of resizes
-  // at one instant (a journal can hold 100,000) costs one paint, not one each.
+  // at one instant (a journal can hold 100,000) costs one paint, not one each. A push of the
+  // whole window still to come (after an exposure) changes no pixel.
   const Paint paint{picture.file, x, y};
-  if (!Pending() && last_paint_ == paint) return;
+  if (!NeedsDrawing() && last_paint_ == paint) return;
   SDL_Surface* surface = WindowSurface(window_.Handle());
   if (!surface) return;
   // What was pending happened before the painting, so it is drawn beneath it now.
@@ -115,7 +130,7 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
       SDL_Rect dst = ToSdl(at);
       SDL_BlitScaled(source, nullptr, surface, &dst);
       scene::DrawObjects(form_, canvas_, area);
-      DrawBoxes(surface, area);
+      DrawOverlays(surface, area);
       rects.push_back(area);
     }
     // The window keeps what was painted, not the picture: its decoded pixels would sit idle

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fading_note.h"
 #include "platform/message_boxes.h"
 #include "platform/surface_canvas.h"
 #include "platform/window.h"
@@ -21,8 +22,10 @@ class Presenter : public scene::Painter {
  public:
   Presenter(Window& window, scene::Form& form, Pictures& pictures, CaptionCache& captions);
 
-  // Message boxes lie on top of everything the scene draws.
+  // Message boxes lie on top of everything the scene draws; the note lies over the scene and
+  // under the boxes.
   void SetBoxes(const MessageBoxes* boxes) { boxes_ = boxes; }
+  void SetNote(FadingNote* note) { note_ = note; }
 
   // The whole window is cleared to black and drawn again on the next frame; the painted
   // picture is gone (shown, uncovered, resized).
@@ -42,15 +45,21 @@ class Presenter : public scene::Painter {
   // answering input is never held back, and the cap counts on from it.
   void Present(std::int64_t now_ms, bool answers_input);
   std::uint64_t FramesPushed() const { return frames_pushed_; }
+  // A copy of the window's picture as the player sees it now, without the note; nullptr when
+  // there is none (SDL says why). What was pending is drawn and pushed first.
+  SurfacePtr Snapshot();
   // Called once, right after the first frame reached the screen.
   void OnFirstFrame(std::function<void()> first_frame) { first_frame_ = std::move(first_frame); }
 
   void PaintPicture(const scene::Picture& picture, float x, float y) override;
 
  private:
+  // Whether anything is to be drawn into the framebuffer, beside pushing it.
+  bool NeedsDrawing() const;
   // Redraws everything pending into the framebuffer; gives the rectangles it drew.
   std::vector<scene::PixelRect> DrawPending(SDL_Surface* surface);
-  void DrawBoxes(SDL_Surface* surface, const scene::PixelRect& area) const;
+  // What the platform draws over the scene in an area: the note, then the boxes.
+  void DrawOverlays(SDL_Surface* surface, const scene::PixelRect& area) const;
   void Push(const std::vector<scene::PixelRect>& rects);
 
   Window& window_;
@@ -58,6 +67,7 @@ class Presenter : public scene::Painter {
   Pictures& pictures_;
   SurfaceCanvas canvas_;
   const MessageBoxes* boxes_ = nullptr;
+  FadingNote* note_ = nullptr;
   std::int64_t frame_ms_;
   std::int64_t next_frame_at_ = 0;
   bool redraw_all_ = true;

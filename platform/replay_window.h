@@ -4,15 +4,14 @@
 
 #include "events/clock.h"
 #include "events/replay.h"
-#include "platform/message_boxes.h"
-#include "platform/presenter.h"
+#include "platform/game_platform.h"
 #include "platform/window.h"
 
 namespace platform {
 
-// The player's keys and clicks are not the game's during a replay: only closing the window
-// (which stops it) and exposures are heard.
-events::ReplayHooks WindowedReplayHooks(Window& window, Presenter& presenter, MessageBoxes& boxes,
-                                        events::DesktopCalls& styles, const events::Clock& clock);
+// The player's keys and clicks are not the game's during a replay: only closing the window or
+// Escape (which stop it), F12 (a screenshot) and the desktop's exposures are heard.
+events::ReplayHooks WindowedReplayHooks(Window& window, WindowParts& parts,
+                                        const events::Clock& clock);
 
 }  // namespace platform

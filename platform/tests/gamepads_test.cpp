@@ -40,6 +40,7 @@ class RecordingInput : public GamepadInput {
     if (keys_.Held(events::VK_LEFT)) names += " Left";
     if (keys_.Held(events::VK_RIGHT)) names += " Right";
     if (keys_.Held(events::VK_SPACE)) names += " Space";
+    if (keys_.Held(events::VK_ESCAPE)) names += " Escape";
     return names;
   }
 
@@ -56,6 +57,8 @@ class RecordingInput : public GamepadInput {
         return "Right";
       case 0x20:
         return "Space";
+      case 0x1B:
+        return "Escape";
       default:
         return "key " + std::to_string(virtual_key);
     }
@@ -155,6 +158,7 @@ TEST_F(GamepadsTest, EachControlHoldsItsKeyUntilLetGo) {
       {"right trigger",
        axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX, SDL_JOYSTICK_AXIS_MIN),
        "Space"},
+      {"back button", button(SDL_CONTROLLER_BUTTON_BACK), "Escape"},
   };
   SDL_Joystick* pad = Plug();
   for (const Case& c : cases) {
@@ -173,7 +177,7 @@ TEST_F(GamepadsTest, OtherControlsDoNothing) {
   SDL_Joystick* pad = Plug();
   for (const SDL_GameControllerButton button :
        {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSTICK,
+        SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSTICK,
         SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
         SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP,
         SDL_CONTROLLER_BUTTON_DPAD_DOWN}) {

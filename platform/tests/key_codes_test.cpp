@@ -78,7 +78,7 @@ TEST(KeyCodes, GameKeyNamesAreSdlsAndLeaveTheReservedKeysAlone) {
   EXPECT_EQ(CheckGameKeyName("Hyper"), "'Hyper' is no key name (such as A, Left Ctrl, Keypad 4)");
   EXPECT_EQ(CheckGameKeyName(""), "'' is no key name (such as A, Left Ctrl, Keypad 4)");
   EXPECT_EQ(CheckGameKeyName("Escape"), "Escape stays the way out");
-  for (const char* kept : {"P", "Pause", "F11"}) {
+  for (const char* kept : {"P", "Pause", "F11", "F12"}) {
     EXPECT_EQ(CheckGameKeyName(kept), std::string(kept) + " is kept for the window's own use");
   }
 }
@@ -94,6 +94,8 @@ TEST(KeyCodes, TheWindowsOwnKeys) {
       {SDLK_p, KMOD_LCTRL, WindowKey::kNone},
       {SDLK_PAUSE, KMOD_LCTRL, WindowKey::kPause},
       {SDLK_F11, KMOD_NONE, WindowKey::kFullScreen},
+      {SDLK_F12, KMOD_NONE, WindowKey::kScreenshot},
+      {SDLK_F12, KMOD_LCTRL, WindowKey::kScreenshot},
       {SDLK_RETURN, KMOD_RALT, WindowKey::kFullScreen},
       {SDLK_KP_ENTER, KMOD_LALT, WindowKey::kFullScreen},
       {SDLK_RETURN, KMOD_NONE, WindowKey::kNone},

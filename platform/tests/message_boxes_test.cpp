@@ -69,11 +69,22 @@ TEST_F(MessageBoxesTest, OnlyTheTopBoxTakesInput) {
   EXPECT_FALSE(boxes.AnyOpen());
 }
 
+// Enter, keypad Enter and Escape answer OK as soon as they go down.
+TEST_F(MessageBoxesTest, EnterAndEscapeCloseAtOnce) {
+  for (const SDL_Keycode key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE}) {
+    const int box = boxes.Open("text", "title");
+    boxes.KeyDown(key, false);
+    EXPECT_FALSE(boxes.IsOpen(box)) << SDL_GetKeyName(key);
+  }
+}
+
 TEST_F(MessageBoxesTest, HeldKeysAndOtherKeysDoNotClose) {
   const int box = boxes.Open("text", "title");
-  boxes.KeyDown(SDLK_RETURN, true);  // a repeat of a key held since before the box opened
+  // Repeats of keys held since before the box opened.
+  boxes.KeyDown(SDLK_RETURN, true);
+  boxes.KeyDown(SDLK_ESCAPE, true);
   boxes.KeyDown(SDLK_LEFT, false);
-  boxes.KeyDown(SDLK_ESCAPE, false);
+  boxes.KeyDown(SDLK_F11, false);
   boxes.KeyUp(SDLK_SPACE);  // released, but never pressed while the box was open
   EXPECT_TRUE(boxes.IsOpen(box));
 }
