@@ -49,6 +49,8 @@ class PlayerRecords {
   void SwitchesChanged(const SwitchStates& changed);
   // Keeps these settings' new values, on the store's thread.
   void SettingsChanged(const std::map<std::string, std::string>& changed);
+  // What is said of the player's files, for the window to show too.
+  store::Notices& Notices() { return notices_; }
   // The game is over: the journal is written out and synced, every disk errand done (or
   // given up after a few seconds).
   void Finish();
