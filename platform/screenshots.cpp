@@ -50,11 +50,11 @@ std::string Short(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string ScreenshotName(const std::tm& local_time, int second_in_that_second) {
+std::string ScreenshotName(const std::tm& local_time, int nth_in_that_second) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H-%M-%S", &local_time);
   std::string name = std::string("starzap-") + stamp;
-  if (second_in_that_second > 1) name += "-" + std::to_string(second_in_that_second);
+  if (nth_in_that_second > 1) name += "-" + std::to_string(nth_in_that_second);
   return name + ".png";
 }
 
@@ -105,11 +105,12 @@ Screenshots::Outcome Screenshots::Write(SDL_Surface* frame, std::time_t taken) c
   if (!EncodePng(frame, png)) return {{}, std::string("cannot encode it: ") + IMG_GetError()};
   std::tm local{};
   localtime_r(&taken, &local);
-  // Only this thread writes here; a name taken earlier in the same second is kept.
+  // The screenshots are written one at a time, so a name found free stays free: one taken
+  // earlier in the same second is kept.
   std::filesystem::path file = folder / ScreenshotName(local);
   std::error_code ignored;
-  for (int second = 2; std::filesystem::exists(file, ignored); ++second) {
-    file = folder / ScreenshotName(local, second);
+  for (int nth = 2; std::filesystem::exists(file, ignored); ++nth) {
+    file = folder / ScreenshotName(local, nth);
   }
   if (const std::string why = store::WriteAtomically(file, png); !why.empty()) {
     return {{}, file.string() + ": " + why};

@@ -57,6 +57,6 @@ class Screenshots {
 
 // The file name of a screenshot taken at that local time: starzap-2026-12-14-10-33-05.png, or
 // with -2, -3 ... before the extension for a second one in the same second.
-std::string ScreenshotName(const std::tm& local_time, int second_in_that_second = 1);
+std::string ScreenshotName(const std::tm& local_time, int nth_in_that_second = 1);
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The event loop and presenter together, in a real window on SDL's dummy video driver and a
 // virtual clock: what input changes is on screen before the loop sleeps again, what timers
-// animate keeps to the refresh rate, and the exposure after a show keeps the painted picture
-// while a later one wipes it where it uncovered alone.
+// animate keeps to the refresh rate, and the exposure after a show or a switch of full screen
+// keeps the painted picture while a later one wipes it where it uncovered alone.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -169,6 +169,31 @@ TEST_F(Presenting, TheExposureAfterAShowKeepsThePaintedPictureALaterOneWipesOnly
   Turn();
   EXPECT_EQ(PictureAreaPixel(), 0u);
   EXPECT_EQ(PixelAt(500, 300), elsewhere);
+}
+
+// The window manager answers F11 with exposures, in one batch or several on a busy machine:
+// none of them is a window that lay over the game's.
+TEST_F(Presenting, ExposuresSoonAfterASwitchOfFullScreenKeepThePaintedPicture) {
+  ASSERT_TRUE(window.Ok()) << SDL_GetError();
+  program.Start();
+  Turn();
+  const Uint32 painted = PictureAreaPixel();
+  ASSERT_NE(painted, 0u) << "the picture was painted";
+
+  clock.Set(1000);
+  PushKey(SDLK_F11, SDL_SCANCODE_F11);
+  Turn();
+  ASSERT_EQ(PictureAreaPixel(), painted) << "the resize painted it again";
+  for (const std::int64_t at : {1000, 1900}) {
+    PushExposure({250, 250, 100, 80});
+    clock.Set(at);
+    Turn();
+    EXPECT_EQ(PictureAreaPixel(), painted) << "an exposure at " << at;
+  }
+  PushExposure({250, 250, 100, 80});
+  clock.Set(2100);
+  Turn();
+  EXPECT_EQ(PictureAreaPixel(), 0u) << "uncovered a good while after the switch";
 }
 
 }  // namespace
