@@ -7,6 +7,8 @@
 #include <charconv>
 #include <functional>
 
+#include "game/records/setting_defaults.h"
+
 namespace app {
 namespace {
 
@@ -242,9 +244,13 @@ std::string Usage() {
       "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape (or a pad's\n"
       "Back) quits; Escape, Enter or Space closes a message box. F12 saves a screenshot\n"
       "in the pictures folder, under Starzap/.\n";
-  text += "Settings (settings.conf in the settings folder), with their defaults:\n";
+  text +=
+      "Settings are key = value lines of $XDG_CONFIG_HOME/starzap/settings.conf\n"
+      "(~/.config/starzap/), which the first start writes with each one commented out;\n"
+      "a line such as key_left = a on its own will do. What the game says of its files\n"
+      "shows at the window's top right too. The settings and their defaults:\n";
   std::string line;
-  for (const std::string& setting : events::ComfortDefaults()) {
+  for (const std::string& setting : game::SettingDefaults()) {
     if (line.size() + setting.size() > 76) {
       text += line + "\n";
       line.clear();

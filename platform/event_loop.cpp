@@ -1,10 +1,12 @@
 // Waiting, event translation and folding, and the window events of the desktop.
 #include "platform/event_loop.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "events/program.h"
 #include "platform/key_codes.h"
+#include "platform/notices_note.h"
 
 namespace platform {
 namespace {
@@ -80,6 +82,10 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
   PadInput pad_input(*this, program);
   pads_.RepeatDue(clock_.NowMs(), pad_input);
   screenshots_.Report(note_, clock_.NowMs());
+  if (notices_) {
+    const std::string note = NoticesNote(notices_->TakeUnshown(), std::getenv("HOME"));
+    if (!note.empty()) note_.Show(note, clock_.NowMs());
+  }
   note_.Update(clock_.NowMs());
   DeliverPending(program);
 }

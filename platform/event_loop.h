@@ -22,6 +22,7 @@
 #include "platform/screenshots.h"
 #include "platform/window.h"
 #include "scene/form.h"
+#include "store/notices.h"
 
 namespace platform {
 
@@ -46,6 +47,9 @@ class EventLoop : public events::EventLoop {
     key_map_ = keys;
     pause_on_focus_loss_ = pause_on_focus_loss;
   }
+
+  // What the store says of the player's files is shown in the note too, as it comes.
+  void ShowNotices(store::Notices& notices) { notices_ = &notices; }
 
   // Told after the player switched between full screen and the titled window.
   void OnWindowModeChanged(std::function<void()> changed) { mode_changed_ = std::move(changed); }
@@ -81,6 +85,7 @@ class EventLoop : public events::EventLoop {
   KeyMap key_map_;
   bool pause_on_focus_loss_ = false;
   std::function<void()> mode_changed_;
+  store::Notices* notices_ = nullptr;
   bool answering_input_ = false;  // input came since the last frame
 };
 

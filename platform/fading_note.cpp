@@ -12,7 +12,8 @@ namespace {
 
 constexpr scene::Font kNoteFont{8, false};
 constexpr int kMargin = 8, kPadding = 6;  // pixels of a 96-dpi screen
-constexpr std::int64_t kWholeMs = 4000;
+// Whole for long enough to be read: a few seconds, more for a long text.
+constexpr std::int64_t kWholeMs = 4000, kWholeMsPerCharacter = 60;
 constexpr std::int64_t kFadeStepMs = 80;
 constexpr int kFadeSteps = 10;
 constexpr Uint8 kPlateAlpha = 190;
@@ -24,9 +25,12 @@ void FadingNote::Show(const std::string& text, std::int64_t now_ms) {
   text_ = text;
   TTF_Font* face = fonts_.Face(kNoteFont);
   if (!face) return;
-  SurfacePtr rendered(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}));
-  if (!rendered) return;
   const int padding = ScreenPixels(kPadding, fonts_.TwipsPerPixel());
+  // A long text is wrapped to half the window, so that most of the field stays in sight.
+  const int wrap = std::max(window_w_ / 2 - 2 * padding, 200);
+  SurfacePtr rendered(
+      TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+  if (!rendered) return;
   const int w = rendered->w + 2 * padding, h = rendered->h + 2 * padding;
   look_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!look_) return;
@@ -36,6 +40,7 @@ void FadingNote::Show(const std::string& text, std::int64_t now_ms) {
   SDL_BlitSurface(rendered.get(), nullptr, look_.get(), &at);
   SDL_SetSurfaceBlendMode(look_.get(), SDL_BLENDMODE_BLEND);
   shown_at_ = now_ms;
+  whole_ms_ = std::max<std::int64_t>(kWholeMs, kWholeMsPerCharacter * text.size());
   step_ = 0;
   frame_ = {0, 0, w, h};
   SetWindowWidth(window_w_);
@@ -57,14 +62,14 @@ void FadingNote::SetWindowWidth(int w) {
 }
 
 int FadingNote::StepAt(std::int64_t now_ms) const {
-  const std::int64_t fading = now_ms - shown_at_ - kWholeMs;
+  const std::int64_t fading = now_ms - shown_at_ - whole_ms_;
   if (fading < 0) return 0;
   return static_cast<int>(std::min<std::int64_t>(kFadeSteps, fading / kFadeStepMs + 1));
 }
 
 std::optional<std::int64_t> FadingNote::NextChangeAt() const {
   if (!look_) return std::nullopt;
-  return shown_at_ + kWholeMs + step_ * kFadeStepMs;
+  return shown_at_ + whole_ms_ + step_ * kFadeStepMs;
 }
 
 void FadingNote::Update(std::int64_t now_ms) {

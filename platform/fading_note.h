@@ -20,7 +20,8 @@ class FadingNote {
   FadingNote(const Fonts& fonts, std::function<void(const scene::PixelRect&)> invalidate)
       : fonts_(fonts), invalidate_(std::move(invalidate)) {}
 
-  // Replaces any note shown; it stays whole for a few seconds from now_ms.
+  // Replaces any note shown; it stays whole for a few seconds from now_ms, more for a long
+  // text, which is wrapped to lines.
   void Show(const std::string& text, std::int64_t now_ms);
   void Hide();
   // The note keeps to the top right corner of a window this wide.
@@ -46,6 +47,7 @@ class FadingNote {
   SurfacePtr look_;
   scene::PixelRect frame_{};
   std::int64_t shown_at_ = 0;
+  std::int64_t whole_ms_ = 0;
   int step_ = 0;
   int window_w_ = 0;
 };

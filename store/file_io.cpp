@@ -134,9 +134,12 @@ FileText ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes)
   return result;
 }
 
-std::string WriteAtomically(const std::filesystem::path& path, const std::string& text) {
-  // A rename reaches only within one folder: a link's target is replaced from its own.
-  const std::filesystem::path target = LinkTarget(path);
+namespace {
+
+// Writes a temporary file beside target and puts it in target's place: renamed over what
+// stands there, or linked in where nothing does.
+std::string WriteInPlaceOf(const std::filesystem::path& target, const std::string& text,
+                           bool replace) {
   std::string temp;
   Descriptor fd(CreateTemporary(target, temp));
   if (fd.get() < 0) return "cannot create a file beside it: " + ErrnoText();
@@ -147,20 +150,38 @@ std::string WriteAtomically(const std::filesystem::path& path, const std::string
   };
   // A file the player made private (or shared) stays so.
   struct stat old {};
-  if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+  if (replace && ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
       ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
     return fail("cannot set its mode");
   }
   if (!WriteAll(fd.get(), text)) return fail("cannot be written");
   if (::fsync(fd.get()) != 0) return fail("cannot be synced");
   if (!fd.Close()) return fail("cannot be closed");
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace the old file");
-  // The rename itself reaches the disk only with its folder.
+  if (replace) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace the old file");
+  } else {
+    if (::link(temp.c_str(), target.c_str()) != 0) {
+      return fail(errno == EEXIST ? "a file stands there already" : "cannot be put in place");
+    }
+    ::unlink(temp.c_str());
+  }
+  // The rename or link itself reaches the disk only with its folder.
   Descriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
     return "written, but its folder cannot be synced: " + ErrnoText();
   }
   return {};
+}
+
+}  // namespace
+
+std::string WriteAtomically(const std::filesystem::path& path, const std::string& text) {
+  // A rename reaches only within one folder: a link's target is replaced from its own.
+  return WriteInPlaceOf(LinkTarget(path), text, true);
+}
+
+std::string WriteNewFile(const std::filesystem::path& path, const std::string& text) {
+  return WriteInPlaceOf(path, text, false);
 }
 
 void RemoveLeftovers(const std::filesystem::path& path) {

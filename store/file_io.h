@@ -26,6 +26,11 @@ FileText ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes)
 // comes back; empty on success.
 std::string WriteAtomically(const std::filesystem::path& path, const std::string& text);
 
+// Creates the file with text as WriteAtomically would, but never over anything that stands at
+// path, even a link or a file another program makes meanwhile: the written temporary file is
+// linked in under the name, which fails rather than replace. Empty on success.
+std::string WriteNewFile(const std::filesystem::path& path, const std::string& text);
+
 // Removes the temporary files a writer killed mid-write left beside the file (beside its
 // target, for a link). Only under the file's lock: then no other writer is at work.
 void RemoveLeftovers(const std::filesystem::path& path);

@@ -1,17 +1,28 @@
 // Once-only notices.
 #include "store/notices.h"
 
+#include <utility>
+
 namespace store {
 
 void Notices::Once(const std::string& key, const std::string& text) {
   const std::lock_guard lock(mutex_);
-  if (!said_.insert(key).second) return;
-  err_ << "starzap: " << text << std::endl;
+  if (said_.insert(key).second) Write(text);
 }
 
 void Notices::Say(const std::string& text) {
   const std::lock_guard lock(mutex_);
+  Write(text);
+}
+
+std::vector<std::string> Notices::TakeUnshown() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(unshown_, {});
+}
+
+void Notices::Write(const std::string& text) {
   err_ << "starzap: " << text << std::endl;
+  unshown_.push_back(text);
 }
 
 }  // namespace store

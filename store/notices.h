@@ -1,10 +1,12 @@
-// Lines for the player on standard error, each said at most once per run, from any thread.
+// Lines for the player on standard error, each said at most once per run, from any thread;
+// kept too for the window to show, where a player who started the game from a menu sees them.
 #pragma once
 
 #include <mutex>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -15,11 +17,16 @@ class Notices {
   void Once(const std::string& key, const std::string& text);
   // Writes "starzap: TEXT": for events that cannot recur, such as a file set aside.
   void Say(const std::string& text);
+  // The texts said since the last call, oldest first: each is handed over once.
+  std::vector<std::string> TakeUnshown();
 
  private:
+  void Write(const std::string& text);
+
   std::ostream& err_;
   std::mutex mutex_;
   std::set<std::string> said_;
+  std::vector<std::string> unshown_;
 };
 
 }  // namespace store

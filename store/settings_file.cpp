@@ -1,6 +1,10 @@
 // Reading, setting aside and rewriting the settings file.
 #include "store/settings_file.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "store/file_io.h"
 #include "store/settings_format.h"
 
@@ -58,20 +62,37 @@ void SettingsFile::NameBadValue(const std::string& key, const SettingValue& valu
   notices_.Once(where + key, where + what);
 }
 
-bool SettingsFile::Save(const std::map<std::string, std::string>& values) {
-  const auto cannot = [&](const std::string& why) {
-    notices_.Once("settings", "cannot keep settings in " + path_.string() + " (" + why + ")");
-    return false;
+bool SettingsFile::Cannot(const std::string& why) {
+  notices_.Once("settings", "cannot keep settings in " + path_.string() + " (" + why + ")");
+  return false;
+}
+
+bool SettingsFile::WriteTemplate(const std::string& text) {
+  const auto stands = [&] {
+    struct stat status {};
+    return ::lstat(path_.c_str(), &status) == 0 || errno != ENOENT;
   };
-  if (const std::string why = MakeFolder(folder_); !why.empty()) return cannot(why);
+  // Nearly always there is a file: then no lock is taken, and one held elsewhere is no matter.
+  if (stands()) return true;
+  if (const std::string why = MakeFolder(folder_); !why.empty()) return Cannot(why);
   const FileLock lock(path_, kLockPatience);
-  if (!lock.Held()) return cannot(lock.Why());
+  if (!lock.Held()) return Cannot(lock.Why());
+  if (stands()) return true;
+  RemoveLeftovers(path_);
+  if (const std::string why = WriteNewFile(path_, text); !why.empty()) return Cannot(why);
+  return true;
+}
+
+bool SettingsFile::Save(const std::map<std::string, std::string>& values) {
+  if (const std::string why = MakeFolder(folder_); !why.empty()) return Cannot(why);
+  const FileLock lock(path_, kLockPatience);
+  if (!lock.Held()) return Cannot(lock.Why());
   RemoveLeftovers(path_);
   SettingsText parsed;
   const std::string old_text = ReadSound(path_, notices_, parsed, true);
   const std::string new_text = FormatSettings(parsed, values);
   if (new_text == old_text) return true;
-  if (const std::string why = WriteAtomically(path_, new_text); !why.empty()) return cannot(why);
+  if (const std::string why = WriteAtomically(path_, new_text); !why.empty()) return Cannot(why);
   return true;
 }
 

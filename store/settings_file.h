@@ -23,8 +23,14 @@ class SettingsFile {
   // only if the text changes. False (said once) if the file cannot be kept; the old one then
   // stays as it was.
   bool Save(const std::map<std::string, std::string>& values);
+  // Where there is no settings file yet, writes this one (a template for the player to edit),
+  // under the lock; never over anything that stands there. False (said once) if it cannot.
+  bool WriteTemplate(const std::string& text);
 
  private:
+  // Says once that the settings cannot be kept, and why; false.
+  bool Cannot(const std::string& why);
+
   std::filesystem::path folder_, path_;
   Notices& notices_;
 };

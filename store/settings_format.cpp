@@ -4,6 +4,8 @@
 namespace store {
 namespace {
 
+constexpr std::string_view kSettingsName = "starzap-settings";
+
 bool IsKey(std::string_view key) {
   if (key.empty() || key.size() > 40) return false;
   for (char c : key) {
@@ -32,7 +34,13 @@ std::string KeyOf(std::string_view line) {
 
 SettingsText ParseSettings(const std::string& text) {
   SettingsText settings;
-  std::size_t start = 0, line_number = 0;
+  // Text a person wrote has no NUL: such a file is something else saved under this name.
+  if (text.find('\0') != std::string::npos) {
+    settings.fault = "binary data, not text";
+    return settings;
+  }
+  // Some editors start a file with a byte order mark; it is no part of the first line.
+  std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0, line_number = 0;
   while (start < text.size()) {
     ++line_number;
     std::size_t end = text.find('\n', start);
@@ -42,11 +50,11 @@ SettingsText ParseSettings(const std::string& text) {
     const auto bad = [&](const std::string& what) {
       settings.bad_lines.push_back("line " + std::to_string(line_number) + ": " + what);
     };
-    if (line_number == 1) {
+    if (line_number == 1 && Trim(line).starts_with(kSettingsName)) {
+      // This version's line, or another's: either way rewritten as this version's.
       if (Trim(line) != kSettingsHeader) {
-        settings.fault = "line 1: not a settings file of this version (the first line must be \"" +
-                         std::string(kSettingsHeader) + "\")";
-        return settings;
+        bad("\"" + std::string(Trim(line)) + "\" is another version's; read as \"" +
+            kSettingsHeader + "\"");
       }
       continue;
     }
@@ -65,8 +73,18 @@ SettingsText ParseSettings(const std::string& text) {
     const std::string_view value = Trim(content.substr(content.find('=') + 1));
     settings.values[key] = {std::string(value), line_number};
   }
-  if (line_number == 0) settings.fault = "line 1: empty file, not a settings file";
   return settings;
+}
+
+std::string SettingsTemplate(const std::vector<std::string>& defaults) {
+  std::string text =
+      std::string(kSettingsHeader) +
+      "\n"
+      "# Starzap's settings. Lines starting with # are comments: each setting below\n"
+      "# is shown with its default. Remove the # before one and change its value to\n"
+      "# set it; `starzap --help` and `man starzap` say what each one does.\n";
+  for (const std::string& line : defaults) text += "# " + line + "\n";
+  return text;
 }
 
 std::string FormatSettings(const SettingsText& settings,

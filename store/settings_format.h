@@ -6,8 +6,10 @@
 //   music_volume = 50
 //
 // Every line is kept as written, so comments and keys of other versions survive a rewrite;
-// a line that is no `key = value` is named and ignored. Values are kept as text: what each
-// one may be is for the layer that uses it to say.
+// a line that is no `key = value` is named and ignored. A file a person wrote without the
+// first line, or with another version's, is read as this version's and gets this version's
+// line at the next rewrite. Only a file that is no text at all is refused whole. Values are
+// kept as text: what each one may be is for the layer that uses it to say.
 #pragma once
 
 #include <map>
@@ -38,5 +40,8 @@ SettingsText ParseSettings(const std::string& text);
 // The settings with these values set: a key's line is rewritten in place, a new key appended.
 std::string FormatSettings(const SettingsText& settings,
                            const std::map<std::string, std::string>& set);
+// A settings file that sets nothing: every `key = default` line given, commented out, for a
+// person to edit.
+std::string SettingsTemplate(const std::vector<std::string>& defaults);
 
 }  // namespace store

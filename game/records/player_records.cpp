@@ -5,6 +5,7 @@
 
 #include "game/records/best_games.h"
 #include "game/records/records.h"
+#include "game/records/setting_defaults.h"
 #include "store/file_io.h"
 #include "store/games_folder.h"
 #include "store/played_games.h"
@@ -86,7 +87,14 @@ events::GameEnd* PlayerRecords::GameEnd(const events::Clock& clock) {
 const store::SettingValues& PlayerRecords::Settings() {
   if (!settings_) {
     settings_.emplace();
-    if (places_.config) settings_ = store::SettingsFile(*places_.config, notices_).Read();
+    if (!places_.config) return *settings_;
+    settings_ = store::SettingsFile(*places_.config, notices_).Read();
+    // A first start leaves every setting for the player to find and edit, off the game's
+    // thread; a file that stands is never touched.
+    errands_.Post([this] {
+      store::SettingsFile(*places_.config, notices_)
+          .WriteTemplate(store::SettingsTemplate(SettingDefaults()));
+    });
   }
   return *settings_;
 }

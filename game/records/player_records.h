@@ -51,6 +51,8 @@ class PlayerRecords {
   void SwitchesChanged(const SwitchStates& changed);
   // Keeps these settings' new values, on the store's thread.
   void SettingsChanged(const std::map<std::string, std::string>& changed);
+  // What is said of the player's files, for the window to show too.
+  store::Notices& Notices() { return notices_; }
   // The game is over: the journal is written out and synced, every disk errand done, or
   // given up at the deadline; what was left unfinished is said in one line.
   void Finish(std::chrono::steady_clock::time_point deadline);

@@ -43,6 +43,16 @@ bool IsRememberedSwitch(const std::string& key) {
   return false;
 }
 
+std::vector<std::string> RememberedSwitchDefaults() {
+  const scene::Form start;
+  std::vector<std::string> lines;
+  for (const RememberedSwitch& s : kSwitches) {
+    lines.push_back(std::string(s.key) + " = " +
+                    ((start.*s.label).Caption() == s.on_caption ? "on" : "off"));
+  }
+  return lines;
+}
+
 SwitchStates CurrentSwitches(const scene::Form& form) {
   SwitchStates states;
   ReadSwitches(form, states);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "events/platform.h"
 #include "events/program.h"
@@ -16,6 +17,9 @@ using SwitchStates = std::map<std::string, bool>;  // "music", "effects", "plane
 
 // Whether a setting's key is one of the switches'.
 bool IsRememberedSwitch(const std::string& key);
+
+// Each switch at its default, as the settings file would write it ("music = on").
+std::vector<std::string> RememberedSwitchDefaults();
 
 // Each switch as its caption tells it now.
 SwitchStates CurrentSwitches(const scene::Form& form);

@@ -60,6 +60,19 @@ TEST_F(FadingNoteTest, StaysWholeThenFadesInStepsAndGoes) {
   EXPECT_FALSE(note.Showing()) << "long after, at once gone";
 }
 
+// A notice of the player's files runs long: it is wrapped to half the window and stays whole
+// long enough to be read.
+TEST_F(FadingNoteTest, ALongTextIsWrappedAndStaysLonger) {
+  note.Show("text", 0);
+  const scene::PixelRect one_line = note.Frame();
+  std::string text;
+  while (text.size() < 200) text += "word ";
+  note.Show(text, 0);
+  EXPECT_LE(note.Frame().w, 1024 / 2);
+  EXPECT_GE(note.Frame().h, 2 * one_line.h - 12) << "two lines or more";
+  EXPECT_EQ(note.NextChangeAt(), 200 * 60);
+}
+
 TEST_F(FadingNoteTest, DrawsOnlyInsideTheAreaAndFaintsAsItFades) {
   note.Show("text", 0);
   const scene::PixelRect frame = note.Frame();

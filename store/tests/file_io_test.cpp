@@ -65,5 +65,22 @@ TEST_F(FileModesTest, AReplacedFileKeepsItsModeAndANewOneHasTheUmasks) {
   }
 }
 
+// A new file (the settings' template) is whole when it appears and never replaces what stands
+// there, even what another program put there after the caller looked.
+TEST_F(FileModesTest, ANewFileNeverReplacesAnything) {
+  ::umask(0077);
+  const std::filesystem::path path = root / "settings.conf";
+  ASSERT_EQ(WriteNewFile(path, "first\n"), "");
+  EXPECT_EQ(Slurp(path), "first\n");
+  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(WriteNewFile(path, "second\n"), "a file stands there already: File exists");
+  EXPECT_EQ(Slurp(path), "first\n");
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink(root / "elsewhere", path);
+  EXPECT_NE(WriteNewFile(path, "third\n"), "");
+  EXPECT_FALSE(std::filesystem::exists(root / "elsewhere"));
+  EXPECT_EQ(NamesStarting(root, "settings.conf.new-").size(), 0u) << "no temporary file left";
+}
+
 }  // namespace
 }  // namespace store

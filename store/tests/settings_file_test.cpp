@@ -53,13 +53,59 @@ TEST_F(SettingsFileTest, BadLinesAndValuesAreNamedOnceWithFileAndLineAndTheRestA
             "starzap-settings 1\nmusic = off\nloud music\nplanets = sometimes\neffects = off\n");
 }
 
-TEST_F(SettingsFileTest, AnotherVersionIsKeptAsideAndTheSettingsStartAfresh) {
-  Spit(Conf(), "starzap-settings 7\nmusic = off\n");
+// What a person wrote from the README, without the first line, is obeyed and kept, the line
+// added at the next save; a file that is no text is kept aside and the settings start afresh.
+TEST_F(SettingsFileTest, AFileWithoutItsFirstLineIsObeyedAndOneOfNoTextIsKeptAside) {
+  Spit(Conf(), "key_left = a\n");
+  EXPECT_EQ(file.Read(), (SettingValues{{"key_left", {"a", 1}}}));
+  ASSERT_TRUE(file.Save({{"music", "off"}}));
+  EXPECT_EQ(Slurp(Conf()), "starzap-settings 1\nkey_left = a\nmusic = off\n");
+  EXPECT_EQ(err.str(), "");
+
+  const std::string junk("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  Spit(Conf(), junk);
   EXPECT_TRUE(file.Read().empty());
   const auto aside = NamesStarting(config, "settings.conf.damaged-");
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(Slurp(config / aside[0]), "starzap-settings 7\nmusic = off\n");
-  EXPECT_NE(err.str().find("kept as"), std::string::npos) << err.str();
+  EXPECT_EQ(Slurp(config / aside[0]), junk);
+  EXPECT_NE(err.str().find("binary data, not text; kept as"), std::string::npos) << err.str();
+  EXPECT_EQ(notices.TakeUnshown().size(), 1u) << "the notice goes to the window too";
+  EXPECT_TRUE(notices.TakeUnshown().empty()) << "once";
+}
+
+// The template is written where no file stands, and never over one: a player's file, a link
+// (even to nothing), or a folder.
+TEST_F(SettingsFileTest, TheTemplateIsWrittenOnlyWhereNothingStands) {
+  const std::string tmpl = SettingsTemplate({"music = on"});
+  ASSERT_TRUE(file.WriteTemplate(tmpl));
+  EXPECT_EQ(Slurp(Conf()), tmpl);
+  EXPECT_TRUE(file.Read().empty());
+
+  Spit(Conf(), "music = off\n");
+  ASSERT_TRUE(file.WriteTemplate(tmpl));
+  EXPECT_EQ(Slurp(Conf()), "music = off\n");
+
+  std::filesystem::remove(Conf());
+  std::filesystem::create_symlink(root / "dotfiles" / "starzap.conf", Conf());
+  ASSERT_TRUE(file.WriteTemplate(tmpl));
+  EXPECT_TRUE(std::filesystem::is_symlink(Conf()));
+  EXPECT_FALSE(std::filesystem::exists(root / "dotfiles"));
+
+  std::filesystem::remove(Conf());
+  std::filesystem::create_directory(Conf());
+  ASSERT_TRUE(file.WriteTemplate(tmpl));
+  EXPECT_TRUE(std::filesystem::is_directory(Conf()));
+  EXPECT_TRUE(NamesStarting(config, "settings.conf.new-").empty());
+  EXPECT_EQ(err.str(), "");
+}
+
+// Another game holding the lock for good: the template waits only a little, writes nothing.
+TEST_F(SettingsFileTest, ALockHeldElsewhereLeavesNoTemplate) {
+  std::filesystem::create_directories(config);
+  const HeldLock other(Conf(), 5s);
+  EXPECT_FALSE(file.WriteTemplate(SettingsTemplate({"music = on"})));
+  EXPECT_FALSE(std::filesystem::exists(Conf()));
+  EXPECT_NE(err.str().find(".lock is held by another process"), std::string::npos) << err.str();
 }
 
 TEST_F(SettingsFileTest, AFifoInItsPlaceNeitherBlocksNorStops) {

@@ -116,6 +116,48 @@ TEST_F(PlayerRecordsTest, TheFileFeedsTheComfortSettingsWithTheCommandLineOverIt
   }
 }
 
+// The first start leaves a template with every setting the game reads, commented out; with
+// each line uncommented, the game runs exactly as with none. A file that stands is kept.
+TEST_F(PlayerRecordsTest, TheFirstStartLeavesATemplateOfEverySettingAtItsDefault) {
+  {
+    PlayerRecords records(Here(), err);
+    records.Comfort({}, KnownKeys);
+    records.Finish(Soon());
+  }
+  const std::string conf = Slurp(config / "settings.conf");
+  for (const char* key :
+       {"calm", "pause_on_focus_loss", "full_screen", "window_size", "music_volume",
+        "effects_volume", "key_left", "key_right", "key_fire", "music", "effects", "planets"}) {
+    EXPECT_NE(conf.find(std::string("\n# ") + key + " = "), std::string::npos) << key << conf;
+  }
+  std::string uncommented;
+  std::istringstream lines(conf);
+  for (std::string line; std::getline(lines, line);) {
+    uncommented += (line.find(" = ") != std::string::npos ? line.substr(2) : line) + "\n";
+  }
+  Spit(config / "settings.conf", uncommented);
+  PlayerRecords records(Here(), err);
+  events::Comfort defaults;
+  defaults.window = events::WindowSize{800, 600};  // what no size at all gives
+  EXPECT_EQ(Fields(records.Comfort({}, KnownKeys)), Fields(defaults));
+  EXPECT_EQ(records.Switches({}),
+            (SwitchStates{{"music", true}, {"effects", true}, {"planets", true}}));
+  records.Finish(Soon());
+  EXPECT_EQ(Slurp(config / "settings.conf"), uncommented) << "a file that stands is never touched";
+  EXPECT_EQ(err.str(), "");
+}
+
+// What a person writes from the README, without the file's first line, is obeyed.
+TEST_F(PlayerRecordsTest, AFileWithoutItsFirstLineIsObeyed) {
+  Spit(config / "settings.conf", "key_left = A\nmusic = off\n");
+  PlayerRecords records(Here(), err);
+  EXPECT_EQ(records.Comfort({}, KnownKeys).key_left, "A");
+  EXPECT_EQ(records.Switches({}), (SwitchStates{{"music", false}}));
+  records.Finish(Soon());
+  EXPECT_EQ(err.str(), "");
+  EXPECT_TRUE(records.Notices().TakeUnshown().empty());
+}
+
 TEST_F(PlayerRecordsTest, ASwitchThatIsNotOnOrOffIsNamedWithItsLineAndIgnored) {
   Spit(config / "settings.conf", "starzap-settings 1\nmusic = quiet\nplanets = off\n");
   PlayerRecords records(Here(), err);
