@@ -4,7 +4,7 @@
 # Builds the fuzz target with clang (the fuzz preset, in build-fuzz/), grows the corpus
 # build-fuzz/corpus from the seed journals in fuzz/corpus, and keeps every finding as a journal
 # in build-fuzz/findings: `starzap --replay FILE --headless` plays it again. A sixth of the time
-# fuzzes the parsers of the scores and settings files (store_fuzzer, seeds in
+# fuzzes the parsers of the scores, games-played and settings files (store_fuzzer, seeds in
 # fuzz/store_corpus); its findings are such files. Exits 1 on a finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."

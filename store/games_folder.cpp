@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <ctime>
 
 namespace store {
@@ -53,21 +52,18 @@ std::set<std::string> OwnJournalNamesIn(std::string_view text) {
   return names;
 }
 
-bool GamesFolder::Remove(const std::string& name) const {
-  if (!IsOwnJournalName(name)) return false;
+void GamesFolder::Remove(const std::string& name) const {
+  if (!IsOwnJournalName(name)) return;
   // The folder opened without following a link, and the file looked at and removed inside
   // it: a games/ that points elsewhere is not the game's to clean.
   const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder < 0) return errno == ENOENT;
+  if (folder < 0) return;
   struct stat status {};
-  bool gone = false;
-  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    gone = errno == ENOENT;
-  } else if (S_ISREG(status.st_mode)) {
-    gone = ::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISREG(status.st_mode)) {
+    ::unlinkat(folder, name.c_str(), 0);
   }
   ::close(folder);
-  return gone;
 }
 
 std::string GamesFolder::NewName() {

@@ -17,8 +17,8 @@ class GamesFolder {
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
   // Removes a kept game: a regular file of this name in games/ itself, never through a
-  // games/ that is a symbolic link. True if no such game is there any more.
-  bool Remove(const std::string& name) const;
+  // games/ that is a symbolic link. Anything else of that name stays.
+  void Remove(const std::string& name) const;
   // A new journal's name for a game starting now in this process: 20261213-213904-4242.journal
   static std::string NewName();
 

@@ -57,7 +57,11 @@ void KeptScores::Change(const TableChange& change, const GamesToKeep& keep) {
 
 void KeptScores::GameStarted(const GamesToKeep& keep) {
   errands_.Post([this, keep] {
-    if (!playing_.empty()) played_.Change([&](auto& names) { names.push_back(playing_); });
+    // A name out of the pattern (a clock before 1970) would make the record unreadable: such
+    // a game is not looked after, so never removed.
+    if (IsOwnJournalName(playing_)) {
+      played_.Change([&](auto& names) { names.push_back(playing_); });
+    }
     // Posted after the first read, so it is done.
     Prune(first_read_.get(), keep);
   });
@@ -69,8 +73,12 @@ void KeptScores::Prune(const TableRead& read, const GamesToKeep& keep) {
   played_.Change([&](std::vector<std::string>& names) {
     std::set<std::string> kept = keep(read.entries, names);
     kept.insert(playing_);
+    // One that cannot be removed (a games/ that is a link, a folder in its place) leaves the
+    // record all the same and stays for good, so that the record never grows without end.
     std::erase_if(names, [&](const std::string& name) {
-      return !kept.contains(name) && games_.Remove(name);
+      if (kept.contains(name)) return false;
+      games_.Remove(name);
+      return true;
     });
   });
 }

@@ -159,7 +159,8 @@ plant_games() {
         echo "$games/2099010$i-000000-1.journal"
       done ;;
     damaged-line-crlf | damaged-line-32-days)
-      # A table of three games, each with its journal, and ten later games, all recorded.
+      # A table of three games, each with its journal, and ten later games, all recorded. The
+      # journals are a first line alone, so --replay-best names the best one and refuses it.
       printf 'starzap-games-played 1\n' >"$data/games-played"
       for i in 1 2 3; do
         journal_of >"$games/2025120$i-100000-7.journal"

@@ -86,6 +86,27 @@ TEST_F(KeptScoresTest, TheGameBeingPlayedIsNeverRemovedWhateverTheRuleSays) {
   EXPECT_FALSE(Kept(Name(0)));
 }
 
+// A games/ that is a link to the player's folder: nothing in it goes, and the record keeps
+// to the rule rather than growing with each game.
+TEST_F(KeptScoresTest, ThroughAGamesFolderThatIsALinkNothingGoesAndTheRecordStaysShort) {
+  std::filesystem::create_directories(root / "runs");
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directory_symlink(root / "runs", games.Folder());
+  for (int minute = 0; minute < 5; ++minute) Run(Name(minute));
+  for (int minute = 0; minute < 5; ++minute) EXPECT_TRUE(Kept(Name(minute))) << minute;
+  EXPECT_EQ(played.Names(), (std::vector<std::string>{Name(3), Name(4)}));
+}
+
+// A game whose name is out of the pattern (a clock before 1970, or past 9999) is not recorded:
+// the record would no longer read, and every game in it would be left for good.
+TEST_F(KeptScoresTest, AGameNamedByAClockOutOfRangeLeavesTheRecordReadable) {
+  Run(Name(0));
+  Run("19691231-235959-4242.journal");
+  EXPECT_EQ(played.Names(), std::vector<std::string>{Name(0)});
+  EXPECT_TRUE(Kept("19691231-235959-4242.journal"));
+  EXPECT_EQ(err.str(), "");
+}
+
 // A table naming three games, damaged in each way; two runs later all three games are still
 // there. A sound table is the measure: its games stay, and the others go by the rule.
 TEST_F(KeptScoresTest, ADamagedTableCostsNoneOfTheGamesItNamed) {
