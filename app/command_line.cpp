@@ -105,7 +105,7 @@ const std::vector<Option>& Options() {
        }},
       {"--replay-best", "", "", "play the kept game of the best score", TakeKept("best")},
       {"--replay-last", "", "", "play the last kept game", TakeKept("last")},
-      {"--scores", "", "", "print the best games and exit",
+      {"--scores", "", "", "print the best games (field size, local date...) and exit",
        [](CommandLine& c, const std::string&) {
          c.scores = true;
          return std::string();

@@ -1,5 +1,5 @@
 // Told when a game ends, as its game-over box is about to open: the player's records take the
-// game in and may add a line under the box's message.
+// game in and may add lines under the box's message.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@ namespace events {
 class GameEnd {
  public:
   virtual ~GameEnd() = default;
-  // The line to add under the game-over message; empty for none.
+  // The lines to add under the game-over message, one "\n" between two; empty for none.
   virtual std::string GameOver(const scene::Form& form) = 0;
 };
 

@@ -15,7 +15,8 @@ constexpr scene::Font kTextFont{8, false};
 constexpr scene::Font kTitleFont{8, true};
 constexpr int kPadding = 12;
 constexpr int kTitleHeight = 18;
-constexpr int kMaxTextWidth = 360;
+// Wide enough for a line of the best games with the longest rank; narrower if the window is.
+constexpr int kMaxTextWidth = 480;
 constexpr int kMinWidth = 160;
 constexpr int kButtonW = 75, kButtonH = 23;
 
@@ -96,9 +97,10 @@ SurfacePtr MessageBoxes::Render(const std::string& prompt, const std::string& ti
   const int padding = px(kPadding), title_height = px(kTitleHeight);
   const int button_w = px(kButtonW), button_h = px(kButtonH), edge = px(3);
   const int line_height = fonts_.LineHeight(kTextFont);
-  const auto lines = WrapLines(prompt, px(kMaxTextWidth), [&](std::string_view line) {
-    return fonts_.TextWidth(kTextFont, line);
-  });
+  const int max_text_w =
+      window_w_ > 0 ? std::min(px(kMaxTextWidth), window_w_ - 4 * padding) : px(kMaxTextWidth);
+  const auto lines = WrapLines(
+      prompt, max_text_w, [&](std::string_view line) { return fonts_.TextWidth(kTextFont, line); });
   int text_w = 0;
   for (const std::string& line : lines)
     text_w = std::max(text_w, fonts_.TextWidth(kTextFont, line));

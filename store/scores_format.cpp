@@ -50,8 +50,27 @@ std::string_view NextWord(std::string_view& rest) {
   return word;
 }
 
-std::string ParseEntry(std::string_view line, ScoreEntry& entry) {
-  if (std::count(line.begin(), line.end(), ' ') < 7) return "the line is cut short";
+// 1024x768, or "-" for a field of unknown size.
+bool ParseField(std::string_view word, std::optional<FieldSize>& field) {
+  field.reset();
+  if (word == "-") return true;
+  const std::size_t x = word.find('x');
+  std::int64_t width = 0, height = 0;
+  if (x == std::string_view::npos || !IsDigits(word.substr(0, x)) ||
+      !IsDigits(word.substr(x + 1)) || !ParseNumber(word.substr(0, x), width) ||
+      !ParseNumber(word.substr(x + 1), height) || width > kScoresMaxFieldSide ||
+      height > kScoresMaxFieldSide) {
+    return false;
+  }
+  field = FieldSize{static_cast<int>(width), static_cast<int>(height)};
+  return true;
+}
+
+// with_field: a line of this version; the version before has no field word.
+std::string ParseEntry(std::string_view line, bool with_field, ScoreEntry& entry) {
+  if (std::count(line.begin(), line.end(), ' ') < (with_field ? 8 : 7)) {
+    return "the line is cut short";
+  }
   std::string_view rest = line;
   std::int64_t* numbers[] = {&entry.score, &entry.hits, &entry.misses, &entry.total};
   for (std::int64_t* number : numbers) {
@@ -59,6 +78,9 @@ std::string ParseEntry(std::string_view line, ScoreEntry& entry) {
   }
   entry.when = std::string(NextWord(rest));
   if (!ParseNumber(NextWord(rest), entry.length_ms)) return "the game's length is no number";
+  if (with_field && !ParseField(NextWord(rest), entry.field)) {
+    return "no field size such as 1024x768";
+  }
   const std::string_view journal = NextWord(rest);
   entry.journal = journal == "-" ? "" : std::string(journal);
   entry.rank = std::string(rest);
@@ -66,6 +88,10 @@ std::string ParseEntry(std::string_view line, ScoreEntry& entry) {
 }
 
 }  // namespace
+
+std::string FieldSizeText(const FieldSize& field) {
+  return std::to_string(field.width) + "x" + std::to_string(field.height);
+}
 
 bool IsJournalName(const std::string& name) {
   if (name.empty() || name.size() > 64 || name[0] == '.' || !name.ends_with(".journal")) {
@@ -94,6 +120,10 @@ std::string EntryFault(const ScoreEntry& e) {
   }
   if (!IsWhen(e.when)) return "no date such as 2026-12-13T21:40:05Z";
   if (!within(e.length_ms, 0, kScoresMaxLengthMs)) return "the game's length is out of bounds";
+  if (e.field && (!within(e.field->width, 1, kScoresMaxFieldSide) ||
+                  !within(e.field->height, 1, kScoresMaxFieldSide))) {
+    return "a field size out of bounds";
+  }
   if (!e.journal.empty() && !IsJournalName(e.journal)) return "not a kept game's file name";
   if (!IsRank(e.rank)) return "no rank";
   return {};
@@ -102,6 +132,7 @@ std::string EntryFault(const ScoreEntry& e) {
 ParsedScores ParseScores(const std::string& text) {
   ParsedScores parsed;
   std::size_t line_number = 0, start = 0, damaged = 0;
+  bool with_field = true;
   const auto no_table = [&](const std::string& what) {
     parsed.entries.clear();
     parsed.fault = "line " + std::to_string(line_number) + ": " + what;
@@ -120,9 +151,10 @@ ParsedScores ParseScores(const std::string& text) {
     const std::string_view line(text.data() + start, end - start);
     start = end + 1;
     if (line_number == 1) {
-      if (line != kScoresHeader) {
+      with_field = line == kScoresHeader;
+      if (!with_field && line != kScoresHeaderNoField) {
         return no_table("not a scores file of this version (the first line must be \"" +
-                        std::string(kScoresHeader) + "\")");
+                        std::string(kScoresHeader) + "\" or \"" + kScoresHeaderNoField + "\")");
       }
       if (cut) return no_table("no line break at the end: the file is cut short");
       continue;
@@ -140,7 +172,7 @@ ParsedScores ParseScores(const std::string& text) {
       return no_table("more than " + std::to_string(kScoresMaxLines) + " games");
     }
     ScoreEntry entry;
-    if (const std::string fault = ParseEntry(line, entry); !fault.empty()) {
+    if (const std::string fault = ParseEntry(line, with_field, entry); !fault.empty()) {
       leave_out(line, fault);
       continue;
     }
@@ -156,10 +188,11 @@ ParsedScores ParseScores(const std::string& text) {
 
 std::string FormatScores(const std::vector<ScoreEntry>& entries) {
   std::ostringstream out;
-  out << kScoresHeader << "\n# score hits misses total date length_ms journal rank\n";
+  out << kScoresHeader << "\n# score hits misses total date length_ms field journal rank\n";
   for (const ScoreEntry& e : entries) {
     out << e.score << ' ' << e.hits << ' ' << e.misses << ' ' << e.total << ' ' << e.when << ' '
-        << e.length_ms << ' ' << (e.journal.empty() ? "-" : e.journal) << ' ' << e.rank << '\n';
+        << e.length_ms << ' ' << (e.field ? FieldSizeText(*e.field) : "-") << ' '
+        << (e.journal.empty() ? "-" : e.journal) << ' ' << e.rank << '\n';
   }
   return out.str();
 }

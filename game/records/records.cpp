@@ -15,6 +15,15 @@ std::int64_t Count(const scene::Label& label) {
   return std::llround(scene::TextToDouble(label.Caption()));
 }
 
+// The field as the game ends on it, in the window's pixels.
+store::FieldSize Field(const scene::Form& form) {
+  const auto pixels = [&](float twips) {
+    return std::clamp<int>(static_cast<int>(std::lround(twips / form.TwipsPerPixel())), 1,
+                           store::kScoresMaxFieldSide);
+  };
+  return {pixels(form.Width()), pixels(form.Height())};
+}
+
 }  // namespace
 
 Records::Records(store::ScoreBook& book, const events::Clock& clock,
@@ -26,7 +35,7 @@ Records::Records(store::ScoreBook& book, const events::Clock& clock,
       start_ms_(clock.NowMs()) {}
 
 std::string Records::GameOver(const scene::Form& form) {
-  if (line_) return *line_;
+  if (lines_) return *lines_;
   store::ScoreEntry game;
   game.score = Count(form.Label1);
   game.hits = Count(form.Label17);
@@ -37,15 +46,22 @@ std::string Records::GameOver(const scene::Form& form) {
   // A game paused for weeks, or a clock that jumps, is noted at the longest a table takes.
   game.length_ms =
       std::clamp<std::int64_t>(clock_.NowMs() - start_ms_, 0, store::kScoresMaxLengthMs);
+  game.field = Field(form);
   game.journal = journal_;
   // The box tells the place in the table as it stood; the file takes the game in afresh under
   // its lock, by the same rule, so a game that ended meanwhile elsewhere is not lost.
   std::optional<std::vector<store::ScoreEntry>> table = book_.Entries();
   book_.Change([game](std::vector<store::ScoreEntry>& entries) { EnterGame(entries, game); },
                GamesToKeep);
-  // A table still unread (a disk that hangs) gives the box no line rather than a wrong one.
-  line_ = table ? PlaceLine(*table, EnterGame(*table, game)) : "";
-  return *line_;
+  // A table still unread (a disk that hangs) gives the box no lines rather than wrong ones.
+  if (!table) {
+    lines_ = "";
+  } else {
+    const bool first_ever = table->empty();
+    const std::optional<std::size_t> place = EnterGame(*table, game);
+    lines_ = BoxLines(*table, game, place, first_ever);
+  }
+  return *lines_;
 }
 
 std::string NowUtc() {

@@ -1,5 +1,6 @@
 // The player's records at the end of a game: the game enters the best-games table, the kept
-// games are pruned to the table's and the last ones, and the box gets the game's place.
+// games are pruned to the table's and the last ones, and the box gets the best games on the
+// game's field with its place.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,7 @@ class Records : public events::GameEnd {
   std::int64_t start_ms_;
   // A second box can open over the first (the enemy getting through under the score's box):
   // the game enters once, and both boxes tell the same place.
-  std::optional<std::string> line_;
+  std::optional<std::string> lines_;
 };
 
 // The date and time now, as the table notes it: 2026-12-13T21:40:05Z.

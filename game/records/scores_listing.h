@@ -1,4 +1,4 @@
-// The best games as `starzap --scores` prints them, one a line.
+// The best games as `starzap --scores` prints them: a header line, then one game a line.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 namespace game {
 
+// Dates in local time, with their zone's name.
 std::string ScoresListing(const std::vector<store::ScoreEntry>& table);
 
 }  // namespace game

@@ -155,5 +155,38 @@ TEST_F(MessageBoxesTest, AtTwiceTheResolutionTheBoxIsTwiceAsLarge) {
   EXPECT_NEAR(twice.y + twice.h / 2.0, 768, 1);
 }
 
+// The game-over box with the best games on its field, the longest rank among them.
+constexpr const char* kBestGamesBox =
+    "Game Over! Your Score is 1050! DOOD THIS IS MAD! TAKE A SCREENSHOT!!\n"
+    "A new best! Your best on a field of 1024x768:\n"
+    "1. 1050 \u00b7 DOOD THIS IS MAD! TAKE A SCREENSHOT! \u00b7 2026-12-14 12:40  \u2190 this "
+    "game\n"
+    "2. 1040 \u00b7 DOOD THIS IS MAD! TAKE A SCREENSHOT! \u00b7 2026-12-14 12:40\n"
+    "3. 990 \u00b7 dood u play this WAY too much! \u00b7 2026-12-14 12:40\n"
+    "4. 750 \u00b7 OMFG j00r teh 1337 K0rV1Nx! \u00b7 2026-12-14 12:40\n"
+    "5. 550 \u00b7 1337!!11~ Your Unbeatable! \u00b7 2026-12-14 12:40";
+
+TEST_F(MessageBoxesTest, EachLineOfTheBestGamesStaysOneLine) {
+  boxes.Open("short", "Game Ovar!");
+  boxes.Open(kBestGamesBox, "Game Ovar!");
+  const int one_line = invalidated[0].h, lines = invalidated[1].h - one_line;
+  EXPECT_EQ(lines, 6 * fonts.LineHeight({8, false})) << "a line was broken in two";
+}
+
+// At twice the resolution the widest box would not fit an 800x600 window: its lines break
+// there instead.
+TEST_F(MessageBoxesTest, TheBoxStaysInsideASmallWindowAtAnyScale) {
+  const Fonts sharp_fonts(7.5f);
+  std::vector<scene::PixelRect> frames;
+  MessageBoxes sharp{sharp_fonts, [&](const scene::PixelRect& area) { frames.push_back(area); }};
+  sharp.SetWindowSize(800, 600);
+  sharp.Open(kBestGamesBox, "Game Ovar!");
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_GE(frames[0].x, 0);
+  EXPECT_LE(frames[0].x + frames[0].w, 800);
+  EXPECT_GE(frames[0].y, 0);
+  EXPECT_LE(frames[0].y + frames[0].h, 600);
+}
+
 }  // namespace
 }  // namespace platform

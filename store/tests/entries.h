@@ -17,6 +17,7 @@ inline ScoreEntry Entry(std::int64_t score, const std::string& journal = "",
   e.total = e.hits + e.misses;
   e.when = when;
   e.length_ms = 61300;
+  e.field = FieldSize{1024, 768};
   e.journal = journal;
   e.rank = score < -25 ? "pff, get lost n00b..." : "n00b";
   return e;

@@ -131,7 +131,7 @@ TEST_F(KeptScoresTest, ADamagedTableCostsNoneOfTheGamesItNamed) {
            "\n",
        2},
       {"cut short", head + line_a + line_b + line_c, 2},
-      {"another version", "starzap-scores 2\n" + line_a + line_b + line_c + "\n", 0},
+      {"another version", "starzap-scores 3\n" + line_a + line_b + line_c + "\n", 0},
       {"larger than a table", head + line_a + line_b + line_c + "\n" + std::string(400000, '#'), 0,
        false},
   };

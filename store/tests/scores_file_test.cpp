@@ -66,7 +66,7 @@ TEST_F(ScoresFileTest, DamageIsKeptAsideNamedOnceAndANewTableBegins) {
        "line 2: no line break"},
       {"wrong version", [&](auto& p) { Spit(p, "starzap-scores 9\n"); }, "of this version"},
       {"absurd numbers",
-       [&](auto& p) { Spit(p, head + "999999999999 1 0 1 2026-12-13T21:40:05Z 1 - x\n"); },
+       [&](auto& p) { Spit(p, head + "999999999999 1 0 1 2026-12-13T21:40:05Z 1 - - x\n"); },
        "out of bounds"},
       {"a line of 1 MB", [&](auto& p) { Spit(p, head + std::string(1 << 20, 'x') + "\n"); },
        "larger than"},
@@ -287,12 +287,12 @@ TEST_F(ScoresFileTest, NoFolderAtAllReadsAsAnEmptyTableAndIsMadeOnTheFirstChange
 // original kept aside whole, and the read says it was not whole, with what it left out.
 TEST_F(ScoresFileTest, ADamagedLineIsLeftOutAndTheRestWrittenBack) {
   const std::string sound = FormatScores({Entry(500), Entry(300)});
-  const std::string bad = "100 10 0 10 2026-12-13T21:40:05Z 61300 - n00b\r\n";
+  const std::string bad = "100 10 0 10 2026-12-13T21:40:05Z 61300 1024x768 - n00b\r\n";
   Spit(Scores(), sound + bad);
   const TableRead read = file.Read();
   EXPECT_FALSE(read.whole);
   EXPECT_EQ(read.entries, (std::vector<ScoreEntry>{Entry(500), Entry(300)}));
-  EXPECT_EQ(read.left_out, "100 10 0 10 2026-12-13T21:40:05Z 61300 - n00b\r\n");
+  EXPECT_EQ(read.left_out, "100 10 0 10 2026-12-13T21:40:05Z 61300 1024x768 - n00b\r\n");
   EXPECT_EQ(Slurp(Scores()), sound);
   const auto aside = NamesStarting(data, "scores.damaged-");
   ASSERT_EQ(aside.size(), 1u);

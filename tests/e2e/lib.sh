@@ -16,6 +16,7 @@
 #   e2e_watch_start SECONDS X Y W H expr MIN; ...; e2e_watch_result
 #                                    # catches a flash: the most pixels of a screen region
 #                                    # that satisfied expr at once (stops at MIN)
+#   e2e_box_rows shot.png            -> the game-over box's frame, then its rows of text
 #   e2e_caption_mask X Y W H         -> the caption text's pixels in a window region
 #   e2e_await_caption other|same MASK WHAT X Y W H   # until the caption changes / is back
 #   e2e_switch NAME X Y W H          # clicks a menu switch and waits for its caption to change
@@ -262,6 +263,40 @@ e2e_box_showing() {
   face=$(e2e_count "$shot" "$@" 'r == 212 && g == 208 && b == 200')
   title=$(e2e_count "$shot" "$@" 'r == 10 && g == 36 && b == 106')
   [ "$face" -gt 2000 ] && [ "$title" -gt 300 ]
+}
+
+# The game-over box in a screenshot: its frame "X0 Y0 X1 Y1" (its grey face's extent) on the
+# first line, then its text rows top down, one "Y0 Y1 X0 X1" a line (the extent of the dark
+# pixels of each row of text), the OK button left out. Prints nothing if no box shows.
+e2e_box_rows() {
+  convert "$1" -depth 8 rgb:- | "$E2E_PYTHON" -c '
+import sys
+data, w = sys.stdin.buffer.read(), int(sys.argv[1])
+h = len(data) // 3 // w
+px = lambda x, y: data[3 * (y * w + x):3 * (y * w + x) + 3]
+face = [(x, y) for y in range(0, h, 2) for x in range(0, w, 2) if px(x, y) == bytes((212, 208, 200))]
+if not face:
+    sys.exit(0)
+x0, x1 = min(p[0] for p in face), max(p[0] for p in face)
+y0, y1 = min(p[1] for p in face), max(p[1] for p in face)
+print(x0, y0, x1, y1)
+top = max(y for y in range(y0, y1) if px((x0 + x1) // 2, y) == bytes((10, 36, 106))) + 1
+rows, band = [], None
+for y in range(top, y1 + 1):
+    dark = [x for x in range(x0 + 2, x1 - 1) if max(px(x, y)) < 110]
+    # The button: its black outline is one long run.
+    if len(dark) > 40 and dark[-1] - dark[0] + 1 == len(dark):
+        break
+    if dark and band:
+        band = [band[0], y, min(band[2], dark[0]), max(band[3], dark[-1])]
+    elif dark:
+        band = [y, y, dark[0], dark[-1]]
+    elif band:
+        rows.append(band)
+        band = None
+for r in rows:
+    print(*r)
+' "$(identify -format %w "$1")"
 }
 
 # Reads a screen region (x y w h) straight from the X server over and over, in the background,

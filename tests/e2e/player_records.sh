@@ -61,9 +61,10 @@ e2e_wait_exit 10
 
 scores=$("$STARZAP_BIN" --scores) || e2e_fail "--scores failed"
 echo "$scores"
-[ "$(echo "$scores" | wc -l)" -eq 2 ] || e2e_fail "--scores does not list two games: $scores"
-echo "$scores" | head -1 | grep -q '^ 1\.      0  n00b ' || e2e_fail "game 2 is not the best: $scores"
-echo "$scores" | tail -1 | grep -q '^ 2\.    -26  pff, get lost n00b\.\.\. ' ||
+[ "$(echo "$scores" | wc -l)" -eq 3 ] || e2e_fail "--scores does not list two games: $scores"
+echo "$scores" | sed -n 2p | grep -q '^ 1\.       0  1024x400 .*  n00b$' ||
+  e2e_fail "game 2 is not the best: $scores"
+echo "$scores" | sed -n 3p | grep -q '^ 2\.     -26  1024x768 .*  pff, get lost n00b\.\.\.$' ||
   e2e_fail "game 1 is not second: $scores"
 
 last=$("$STARZAP_BIN" --replay-last --headless 2>"$E2E_TMP/replay.err") ||

@@ -7,6 +7,7 @@
 #include "events/testing/fake_platform.h"
 #include "game/opponents/opponents.h"
 #include "game/player/player.h"
+#include "game/records/tests/time_zone.h"
 #include "game/score/score.h"
 
 namespace game {
@@ -22,8 +23,9 @@ events::Handlers PlayHandlers() {
 
 // One game on its own program and virtual clock.
 struct Game {
-  Game(store::ScoreBook& book, const std::string& journal)
-      : records(
+  Game(store::ScoreBook& book, const std::string& journal, int width_px = 1024, int height_px = 768)
+      : h(PlayHandlers(), width_px, height_px),
+        records(
             book, h.clock, [] { return std::string("2026-12-13T21:40:05Z"); }, journal) {
     h.program.game_end = &records;
     h.Start();
@@ -45,7 +47,7 @@ struct Game {
   }
   std::string Box() const { return h.platform.boxes.empty() ? "" : h.platform.boxes.back().prompt; }
 
-  events::testing::Harness h{PlayHandlers()};
+  events::testing::Harness h;
   Records records;
 };
 
@@ -55,13 +57,21 @@ std::vector<std::int64_t> Scores(const std::vector<store::ScoreEntry>& table) {
   return scores;
 }
 
-TEST(Records, EachEndingEntersTheGameAndTheBoxAddsItsPlace) {
+// The date the games end, 2026-12-13T21:40:05Z, as the box shows it two hours ahead of UTC.
+constexpr const char* kShownDate = " \u00b7 2026-12-13 23:40";
+constexpr const char* kMark = "  \u2190 this game";
+
+TEST(Records, EachEndingEntersTheGameAndTheBoxListsTheBestOnItsField) {
+  const testing::TimeZone zone("XYZ-2");
   store::MemoryScoreBook book;
   {
     Game first(book, "first.journal");
     first.LoseByMisses();
     ASSERT_TRUE(first.h.program.Ended());
-    EXPECT_EQ(first.Box(), "Game Over! Your Score is -26! pff, get lost n00b...!\nA new best!");
+    EXPECT_EQ(first.Box(), std::string("Game Over! Your Score is -26! pff, get lost n00b...!\n"
+                                       "Your first game! On a field of 1024x768:\n"
+                                       "1. -26 \u00b7 pff, get lost n00b...") +
+                               kShownDate + kMark);
     ASSERT_EQ(book.entries.size(), 1u);
     const store::ScoreEntry& e = book.entries[0];
     EXPECT_EQ(e.score, -26);
@@ -72,24 +82,43 @@ TEST(Records, EachEndingEntersTheGameAndTheBoxAddsItsPlace) {
     EXPECT_EQ(e.when, "2026-12-13T21:40:05Z");
     EXPECT_EQ(e.length_ms, 2500);  // the 26th shot, 25 beam intervals after the first
     EXPECT_EQ(e.journal, "first.journal");
+    EXPECT_EQ(e.field, (store::FieldSize{1024, 768}));
   }
   {
     Game second(book, "second.journal");
     second.LetTheEnemyThrough();
     ASSERT_TRUE(second.h.program.Ended());
-    EXPECT_EQ(second.Box(), "Game Over! Your Score is 0! n00b!\nA new best!");
+    EXPECT_EQ(second.Box(), std::string("Game Over! Your Score is 0! n00b!\n"
+                                        "A new best! Your best on a field of 1024x768:\n"
+                                        "1. 0 \u00b7 n00b") +
+                                kShownDate + kMark + "\n2. -26 \u00b7 pff, get lost n00b..." +
+                                kShownDate);
     EXPECT_EQ(Scores(book.entries), (std::vector<std::int64_t>{0, -26}));
     EXPECT_EQ(book.entries[0].length_ms, 200);
     EXPECT_EQ(book.entries[0].journal, "second.journal");
   }
   {
-    Game third(book, "");
+    // A shorter field: the enemy falls through it sooner, and nothing else is compared.
+    Game third(book, "", 1024, 400);
     third.LoseByMisses();
-    EXPECT_EQ(third.Box(),
-              "Game Over! Your Score is -26! pff, get lost n00b...!\n"
-              "Your best: 0. This game is 3rd of your 3 best.");
+    EXPECT_EQ(third.Box(), std::string("Game Over! Your Score is -26! pff, get lost n00b...!\n"
+                                       "Your first game on a field of 1024x400:\n"
+                                       "1. -26 \u00b7 pff, get lost n00b...") +
+                               kShownDate + kMark);
     EXPECT_EQ(book.entries[2].journal, "") << "a game not kept names no journal";
+    EXPECT_EQ(book.entries[2].field, (store::FieldSize{1024, 400}));
   }
+}
+
+// A screen of 192 dpi: the field is noted in the window's pixels, not in standard ones.
+TEST(Records, TheFieldIsTheWindowsSizeInPixelsAtAnyScale) {
+  store::MemoryScoreBook book;
+  Game game(book, "");
+  game.h.form.SetTwipsPerPixel(7.5);
+  game.h.form.SetSizeInPixels(1920, 1080);
+  game.LetTheEnemyThrough();
+  ASSERT_EQ(book.entries.size(), 1u);
+  EXPECT_EQ(book.entries[0].field, (store::FieldSize{1920, 1080}));
 }
 
 TEST(Records, AGameEndingInTwoBoxesEntersOnceAndBothBoxesTellTheSamePlace) {
@@ -102,14 +131,18 @@ TEST(Records, AGameEndingInTwoBoxesEntersOnceAndBothBoxesTellTheSamePlace) {
   ASSERT_EQ(game.h.platform.boxes.size(), 2u);
   EXPECT_EQ(book.entries.size(), 1u);
   EXPECT_EQ(game.h.platform.boxes[0].prompt, game.h.platform.boxes[1].prompt);
-  EXPECT_TRUE(game.h.platform.boxes[0].prompt.ends_with("\nA new best!"));
+  EXPECT_NE(game.h.platform.boxes[0].prompt.find("\nYour first game! "), std::string::npos);
 }
 
 TEST(Records, AGameOutOfTheTableIsToldSoAndOnlyTheTablesAndTheLastTenGamesStay) {
+  const testing::TimeZone zone("XYZ-2");
   store::MemoryScoreBook book;
   for (int i = 0; i < 10; ++i) {
     store::ScoreEntry e;
     e.score = 100 - i;
+    e.field = store::FieldSize{1024, 768};
+    e.when = "2026-12-13T21:40:05Z";
+    e.rank = "Newbie";
     e.journal = i == 0 ? "00-best.journal" : "";
     book.entries.push_back(e);
   }
@@ -121,9 +154,11 @@ TEST(Records, AGameOutOfTheTableIsToldSoAndOnlyTheTablesAndTheLastTenGamesStay) 
   Game game(book, "99-this.journal");
   game.LetTheEnemyThrough();
 
-  EXPECT_EQ(
-      game.Box(),
-      "Game Over! Your Score is 0! n00b!\nYour best: 100. This game is not among your 10 best.");
+  std::string expected = "Game Over! Your Score is 0! n00b!\nYour best on a field of 1024x768:";
+  for (int i = 0; i < 5; ++i)
+    expected += "\n" + std::to_string(i + 1) + ". " + std::to_string(100 - i) + " \u00b7 Newbie" +
+                kShownDate;
+  EXPECT_EQ(game.Box(), expected + "\nThis game is not among your 10 best.");
   EXPECT_EQ(Scores(book.entries).back(), 91);
   std::vector<std::string> kept = {"00-best.journal"};
   for (int i = 5; i < 14; ++i)
