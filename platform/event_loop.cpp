@@ -205,8 +205,13 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // SDL gives up full screen while the window is minimized or hidden and takes it again
-      // after, each time saying so with the size it already had: no resize for the game.
-      if (Twips(event.data1) == form_.Width() && Twips(event.data2) == form_.Height()) break;
+      // after, each time saying so with the size it already had: no resize for the game. Just
+      // after a switch of full screen the window manager's own resize can say the size again,
+      // and SDL then makes the framebuffer anew: the game's resize paints it again.
+      if (Twips(event.data1) == form_.Width() && Twips(event.data2) == form_.Height() &&
+          !exposures_.Switching()) {
+        break;
+      }
       SizeChanged(event.data1, event.data2);
       queue_.Resize();
       break;

@@ -20,8 +20,7 @@ bool Exposures::Take(const SDL_Event& event) {
       // What was uncovered later is drawn again. Where the window system does not say what, or
       // the exposure is the one that follows a show or a restore, or follows a switch of full
       // screen, it lost nothing the framebuffer does not hold.
-      if (window_.TakeAwaitedExposure() || exposed_.empty() ||
-          clock_.NowMs() < switch_settles_at_) {
+      if (window_.TakeAwaitedExposure() || exposed_.empty() || Switching()) {
         presenter_.RepushAll();
       } else {
         for (const scene::PixelRect& area : exposed_) presenter_.Invalidate(area);

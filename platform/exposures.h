@@ -27,6 +27,8 @@ class Exposures {
   // The player switched between full screen and the titled window: the window manager's
   // exposures that follow, in one or several batches, lose nothing the framebuffer holds.
   void ModeSwitched() { switch_settles_at_ = clock_.NowMs() + kSwitchSettleMs; }
+  // Whether the window manager may still be answering that switch.
+  bool Switching() const { return clock_.NowMs() < switch_settles_at_; }
 
  private:
   // Long enough for a busy machine; a window covering the game's within it and gone again
