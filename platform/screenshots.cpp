@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,37 +66,48 @@ std::optional<std::filesystem::path> Screenshots::DesktopPictures() {
 Screenshots::Screenshots(PicturesLookup pictures) : pictures_(std::move(pictures)) {}
 
 Screenshots::~Screenshots() {
+  // Long enough to encode and write a full-screen picture; the player's other files get their
+  // own time after this, and the process ends within a second of the window going.
+  constexpr std::chrono::milliseconds kFinishWithin{300};
+  if (worker_ && !worker_->Drain(kFinishWithin)) {
+    std::fprintf(stderr,
+                 "starzap: the disk did not answer in time: a screenshot left unfinished\n");
+    // Its thread is stuck in the disk: left to the process's end, never joined.
+    static_cast<void>(worker_.release());
+  }
   worker_.reset();
   // A screenshot finished as the game ended is still named on standard error.
-  for (const Outcome& outcome : finished_) Say(outcome);
+  const std::lock_guard lock(shared_->mutex);
+  for (const Outcome& outcome : shared_->finished) Say(outcome);
 }
 
 void Screenshots::Save(SurfacePtr frame) {
   const std::time_t taken = std::time(nullptr);
-  const std::lock_guard lock(mutex_);
+  const std::lock_guard lock(shared_->mutex);
   if (!frame) {
-    finished_.push_back({{}, std::string("the window gave no picture: ") + SDL_GetError()});
+    shared_->finished.push_back({{}, std::string("the window gave no picture: ") + SDL_GetError()});
     return;
   }
-  ++under_way_;
+  ++shared_->under_way;
   if (!worker_) worker_ = std::make_unique<store::Errands>();
   // The job owns the copy; std::function wants a copyable job, hence the shared handle.
   std::shared_ptr<SDL_Surface> copy(frame.release(), SurfaceDeleter());
-  worker_->Post([this, copy, taken] {
-    Outcome outcome = Write(copy.get(), taken);
-    const std::lock_guard done(mutex_);
-    --under_way_;
-    finished_.push_back(std::move(outcome));
+  worker_->Post([shared = shared_, pictures = pictures_, copy, taken] {
+    Outcome outcome = Write(pictures, copy.get(), taken);
+    const std::lock_guard done(shared->mutex);
+    --shared->under_way;
+    shared->finished.push_back(std::move(outcome));
   });
 }
 
 bool Screenshots::Busy() const {
-  const std::lock_guard lock(mutex_);
-  return under_way_ > 0 || !finished_.empty();
+  const std::lock_guard lock(shared_->mutex);
+  return shared_->under_way > 0 || !shared_->finished.empty();
 }
 
-Screenshots::Outcome Screenshots::Write(SDL_Surface* frame, std::time_t taken) const {
-  const std::optional<std::filesystem::path> pictures = pictures_();
+Screenshots::Outcome Screenshots::Write(const PicturesLookup& lookup, SDL_Surface* frame,
+                                        std::time_t taken) {
+  const std::optional<std::filesystem::path> pictures = lookup();
   if (!pictures) return {{}, "there is no home folder to put it in"};
   const std::filesystem::path folder = *pictures / "Starzap";
   if (const std::string why = store::MakeFolder(folder); !why.empty()) {
@@ -121,8 +133,8 @@ Screenshots::Outcome Screenshots::Write(SDL_Surface* frame, std::time_t taken) c
 void Screenshots::Report(FadingNote& note, std::int64_t now_ms) {
   std::vector<Outcome> finished;
   {
-    const std::lock_guard lock(mutex_);
-    finished.swap(finished_);
+    const std::lock_guard lock(shared_->mutex);
+    finished.swap(shared_->finished);
   }
   for (const Outcome& outcome : finished) note.Show(Say(outcome), now_ms);
 }

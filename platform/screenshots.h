@@ -23,7 +23,8 @@ class Screenshots {
   // Where the Starzap folder goes: the desktop's pictures folder, or a test's own.
   using PicturesLookup = std::function<std::optional<std::filesystem::path>()>;
   explicit Screenshots(PicturesLookup pictures = DesktopPictures);
-  // A screenshot under way is finished first: the player asked for it.
+  // A screenshot under way is finished first, the player asked for it, but for a short while
+  // only: a disk that does not answer never keeps the game from ending.
   ~Screenshots();
   Screenshots(const Screenshots&) = delete;
   Screenshots& operator=(const Screenshots&) = delete;
@@ -43,14 +44,18 @@ class Screenshots {
     std::filesystem::path file;  // empty: not saved
     std::string why;
   };
-  Outcome Write(SDL_Surface* frame, std::time_t taken) const;
+  // What the game's thread and the worker share; a worker left to a hung disk keeps it alive.
+  struct Shared {
+    std::mutex mutex;
+    int under_way = 0;
+    std::vector<Outcome> finished;
+  };
+  static Outcome Write(const PicturesLookup& pictures, SDL_Surface* frame, std::time_t taken);
   // The line on standard error; gives the note's text.
   static std::string Say(const Outcome& outcome);
 
   PicturesLookup pictures_;
-  mutable std::mutex mutex_;
-  int under_way_ = 0;
-  std::vector<Outcome> finished_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   // Started at the first screenshot; ends (its jobs done) before the rest goes.
   std::unique_ptr<store::Errands> worker_;
 };
