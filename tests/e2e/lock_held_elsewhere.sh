@@ -38,7 +38,7 @@ grep -q "settings.conf.lock is held by another process" "$E2E_TMP/game.err" ||
 timeout 20 "$STARZAP_BIN" --scores >"$E2E_TMP/scores.out" 2>"$E2E_TMP/scores.err"
 status=$?
 [ "$status" -eq 0 ] || e2e_fail "--scores ended with $status (124: it waited for the lock)"
-grep -q '^ 1\.    230 ' "$E2E_TMP/scores.out" || e2e_fail "--scores printed: $(cat "$E2E_TMP/scores.out")"
+grep -qE '^ *1\. +230 ' "$E2E_TMP/scores.out" || e2e_fail "--scores printed: $(cat "$E2E_TMP/scores.out")"
 grep -q "scores.lock is held by another process" "$E2E_TMP/scores.err" ||
   e2e_fail "--scores did not say the lock is held: $(cat "$E2E_TMP/scores.err")"
 

@@ -6,7 +6,8 @@ STARZAP_BIN=${STARZAP_VIRTUAL_PAD_BIN:-}
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_with_pad
-e2e_pad press back
+# Not e2e_pad: the game ends on Back before its pump says it took the command.
+echo "press back" >&7
 e2e_wait_exit 5
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "Back did not end the game (status $E2E_STATUS)"
 ended=$("$STARZAP_BIN" --replay-last --headless 2>"$E2E_TMP/replay.err") ||
