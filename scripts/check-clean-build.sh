@@ -69,7 +69,9 @@ for deb in "$out/revision/starzap_${version}_amd64.deb" "$out/binnmu/starzap_${v
 done
 
 step lintian
+# As in check-deb.sh, the missing ITP bug is the maintainer's to answer (docs/packaging.md).
 lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental \
+  --suppress-tags initial-upload-closes-no-bugs \
   "$out/revision/starzap_${version}_amd64.changes" "$out/revision/starzap_$version.dsc" ||
   failed=1
 

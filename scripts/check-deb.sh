@@ -88,7 +88,11 @@ file "$unpacked/usr/games/starzap" | grep -q 'pie executable.*, stripped' ||
 # (Control-flow protection is not among them before dpkg 1.22.)
 hardening-check --nocfprotection "$unpacked/usr/games/starzap" || fail "hardening-check"
 
-lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental "$changes" || fail "lintian"
+# Every tag fails but one, which only the maintainer can answer: the ITP bug the first upload
+# closes (docs/packaging.md). It is suppressed here, not overridden in the package, so that the
+# maintainer's own lintian still shows it.
+lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental \
+  --suppress-tags initial-upload-closes-no-bugs "$changes" || fail "lintian"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "$changes"
