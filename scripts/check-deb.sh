@@ -79,7 +79,7 @@ zcat "$unpacked/usr/share/man/man6/starzap.6.gz" | grep -q "^\.TH STARZAP 6 .*\"
 "$unpacked/usr/games/starzap" --version | grep -qx "starzap $upstream" || fail "--version is not $upstream"
 # The libraries loaded at run time are those the binary's .note.dlopen names, and Depends names
 # their packages.
-loaded=$(grep -rhoE 'SDL_LoadObject\("[^"]+"\)' platform app | sed 's/.*("\(.*\)")/\1/' | sort -u)
+loaded=$(grep -rhoE 'SDL_LoadObject\("[^"]+"\)' platform app | sed 's/.*("\(.*\)")/\1/' | LC_ALL=C sort -u)
 noted=$(scripts/dlopen-sonames.py "$unpacked/usr/games/starzap") || fail "no readable .note.dlopen"
 [ "$loaded" = "$noted" ] || fail "the binary loads $(echo $loaded) at run time, its .note.dlopen names $(echo $noted)"
 file "$unpacked/usr/games/starzap" | grep -q 'pie executable.*, stripped' ||
