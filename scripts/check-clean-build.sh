@@ -55,7 +55,12 @@ cd /build/starzap-*/
 } >debian/changelog.binnmu
 mv debian/changelog.binnmu debian/changelog
 HOOK
-chmod +x "$hooks/A10binnmu"
+# pbuilder then looks for the .changes of the source's version; the binNMU's has its own.
+cat >"$hooks/B10binnmu" <<HOOK
+#!/bin/sh
+cp /build/starzap_${version}+b1_amd64.changes /build/starzap_${version}_amd64.changes
+HOOK
+chmod +x "$hooks/A10binnmu" "$hooks/B10binnmu"
 step "binNMU build of $version+b1 in a clean chroot"
 build binnmu --binary-arch --hookdir "$hooks"
 
