@@ -55,14 +55,12 @@ cd /build/starzap-*/
 } >debian/changelog.binnmu
 mv debian/changelog.binnmu debian/changelog
 HOOK
-# pbuilder then looks for the .changes of the source's version; the binNMU's has its own.
-cat >"$hooks/B10binnmu" <<HOOK
-#!/bin/sh
-cp /build/starzap_${version}+b1_amd64.changes /build/starzap_${version}_amd64.changes
-HOOK
-chmod +x "$hooks/A10binnmu" "$hooks/B10binnmu"
+chmod +x "$hooks/A10binnmu"
 step "binNMU build of $version+b1 in a clean chroot"
-build binnmu --binary-arch --hookdir "$hooks"
+# pbuilder copies the results the .changes of the source's version lists, so the binNMU's
+# .changes takes that name.
+build binnmu --binary-arch --hookdir "$hooks" \
+  --debbuildopts "--changes-file=../starzap_${version}_amd64.changes"
 
 failed=0
 for deb in "$out/revision/starzap_${version}_amd64.deb" "$out/binnmu/starzap_${version}+b1_amd64.deb"; do
