@@ -87,4 +87,4 @@ piuparts --basetgz "$base" --distribution bookworm \
 }
 grep -h '^[0-9:]* INFO: PASS' "$out/piuparts.log" || true
 [ "$failed" -eq 0 ] || exit 1
-step done
+step finished

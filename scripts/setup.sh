@@ -34,7 +34,7 @@ matching_alternatives=(
 )
 
 simulate=no
-kind=test
+kind="test"
 for argument in "$@"; do
   case "$argument" in
     play | test | package) kind=$argument ;;
@@ -61,11 +61,11 @@ if [ "$simulate" = yes ]; then
   echo "Would install: ${missing[*]}"
   apt_install+=(--simulate)
 else
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  apt_install=($sudo env DEBIAN_FRONTEND=noninteractive "${apt_install[@]}")
+  "${as_root[@]}" apt-get update -qq
+  apt_install=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt_install[@]}")
 fi
 if ! "${apt_install[@]}" "${missing[@]}"; then
   # Ask apt, without doing it, what it would have removed, to name it.
