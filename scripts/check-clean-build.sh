@@ -85,6 +85,6 @@ piuparts --basetgz "$base" --distribution bookworm \
   echo "FAIL: piuparts, the whole log is $out/piuparts.log" >&2
   failed=1
 }
-grep -h '^[0-9:]* INFO: PASS' "$out/piuparts.log" || true
+grep -h 'INFO: PASS' "$out/piuparts.log" || true
 [ "$failed" -eq 0 ] || exit 1
 step finished
