@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages a second time, in another folder at another depth, later, under
-# another umask, time zone and locale, and without the tests, and checks that both .debs are
-# byte for byte those of the first build. On a difference it shows it with diffoscope (or
-# dpkg-deb's listings where diffoscope is missing).
+# another umask, time zone and locale, and without the tests, and checks that the source
+# package (upstream tarball, Debian tarball, .dsc) and both .debs are byte for byte those of the
+# first build. On a difference it shows it with diffoscope (or tar's and dpkg-deb's listings
+# where diffoscope is missing).
 #   scripts/check-reproducible.sh [FIRST_OUT] [SECOND_OUT]
 # FIRST_OUT (default build-deb/) is built first unless it holds a build already.
 set -euo pipefail
@@ -15,18 +16,27 @@ compgen -G "$first/starzap_*.changes" >/dev/null || scripts/deb.sh "$first" >/de
   scripts/deb.sh "$second" -jauto >/dev/null)
 
 status=0
-for deb in "$first"/*.deb; do
-  other="$second/$(basename "$deb")"
-  if cmp -s "$deb" "$other"; then
-    echo "identical: $(basename "$deb") ($(sha256sum <"$deb" | cut -c1-16))"
+listing() {
+  case "$1" in
+    *.deb) dpkg-deb -c "$1" ;;
+    *.tar.*) tar -tvf "$1" ;;
+    *) cat "$1" ;;
+  esac
+}
+for file in "$first"/*.orig.tar.xz "$first"/*.debian.tar.xz "$first"/*.dsc "$first"/*.deb; do
+  other="$second/$(basename "$file")"
+  if cmp -s "$file" "$other"; then
+    echo "identical: $(basename "$file") ($(sha256sum <"$file" | cut -c1-16))"
     continue
   fi
   status=1
-  echo "FAIL: $(basename "$deb") differs between $first and $second" >&2
-  if command -v diffoscope >/dev/null; then
-    diffoscope "$deb" "$other" || true
+  echo "FAIL: $(basename "$file") differs between $first and $second" >&2
+  if [ ! -f "$other" ]; then
+    echo "(no $other)" >&2
+  elif command -v diffoscope >/dev/null; then
+    diffoscope "$file" "$other" || true
   else
-    diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$other") || true
+    diff <(listing "$file") <(listing "$other") || true
   fi
 done
 exit "$status"

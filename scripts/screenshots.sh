@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the AppStream screenshots from the real game under Xvfb (1024x768) into
-# docs/screenshots/: play.png (the first hit scored) and paused.png (paused from the menu).
+# Takes the screenshots from the real game under Xvfb (1024x768) into docs/screenshots/, for
+# the AppStream data once the project has a public address to serve them from: play.png (the
+# first hit scored) and paused.png (paused from the menu).
 # Usage: scripts/screenshots.sh [path/to/starzap]   (default: build/platform/starzap)
 set -euo pipefail
 cd "$(dirname "$0")/.."

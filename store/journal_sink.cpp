@@ -103,8 +103,9 @@ void JournalSink::WriteOut(const std::string& batch) {
     const ssize_t n = ::write(fd_, lines.data() + done, lines.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      // The file keeps what was written: cut back to its last whole line, so it still replays.
-      ::ftruncate(fd_, static_cast<off_t>(written_));
+      // The file keeps what was written: cut back to its last whole line, so it still replays;
+      // a failed cut leaves a broken last line, which a replay refuses and names.
+      [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(written_));
       const std::lock_guard lock(mutex_);
       stopped_ = true;
       notices_.Once("journal write", "cannot keep this game in " + path_.string() + " (" +
