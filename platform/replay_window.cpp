@@ -39,7 +39,8 @@ class Viewer {
  public:
   Viewer(Window& window, WindowParts& parts, const events::Clock& clock)
       : window_(window), parts_(parts), clock_(clock), exposures_(window, parts.presenter, clock) {
-    // Nothing in the window would tell a replay from a game played now.
+    // Nothing in the window would tell a replay from a game played now. Plain ASCII: without a
+    // locale set, X would garble any other character of a title.
     SDL_SetWindowTitle(window.Handle(), kReplayTitle);
     ShowCaption();
   }
@@ -91,7 +92,7 @@ class Viewer {
                               "   \u00b7   1 2 4 8 speed   \u00b7   Esc end");
   }
 
-  static constexpr const char* kReplayTitle = "Starzap \u2014 Replay";
+  static constexpr const char* kReplayTitle = "Starzap - Replay";
 
   Window& window_;
   WindowParts& parts_;
