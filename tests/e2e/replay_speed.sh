@@ -65,6 +65,9 @@ four_ms=$(($(e2e_now_ms) - before))
 
 echo "$one" | grep -q '^ended: unloaded' || e2e_fail "the 1x replay did not reach the game's end: $one"
 [ "$four" = "$one" ] || e2e_fail "at 4x the replay ended otherwise: 1x [$one] 4x [$four]"
+headless=$("$STARZAP_BIN" --replay-last --headless 2>"$E2E_TMP/headless.err") ||
+  e2e_fail "the headless replay failed: $(cat "$E2E_TMP/headless.err")"
+[ "$headless" = "$one" ] || e2e_fail "headless the replay ended otherwise: [$headless]"
 [ $((four_ms + 2500)) -lt "$one_ms" ] || e2e_fail "4x took $four_ms ms, 1x $one_ms ms"
 echo "same report at 1x ($one_ms ms) and 4x ($four_ms ms): $(echo "$one" | tr '\n' ';')"
 
