@@ -243,7 +243,8 @@ std::string Usage() {
   text +=
       "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape (or a pad's\n"
       "Back) quits; Escape, Enter or Space closes a message box. F12 saves a screenshot\n"
-      "in the pictures folder, under Starzap/.\n";
+      "in the pictures folder, under Starzap/. A replay in the window says so; there\n"
+      "P pauses, 1, 2, 4 and 8 play it that many times as fast, and Escape ends it.\n";
   text +=
       "Settings are key = value lines of $XDG_CONFIG_HOME/starzap/settings.conf\n"
       "(~/.config/starzap/), which the first start writes with each one commented out;\n"

@@ -165,6 +165,10 @@ int Main(int argc, char** argv) {
     command_line.replay = records.KeptGame(command_line.replay_kept).string();
     if (command_line.replay.empty()) {
       std::fprintf(stderr, "starzap: no kept game to replay\n");
+      // The desktop entry's actions start a replay with no terminal to read that.
+      if (!command_line.headless) {
+        platform::SayWithoutTerminal("There is no kept game to replay yet: play one first.");
+      }
       return 2;
     }
   }

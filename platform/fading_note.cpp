@@ -20,31 +20,41 @@ constexpr Uint8 kPlateAlpha = 190;
 
 }  // namespace
 
-void FadingNote::Show(const std::string& text, std::int64_t now_ms) {
+bool FadingNote::Render(const std::string& text) {
   Hide();
   text_ = text;
   TTF_Font* face = fonts_.Face(kNoteFont);
-  if (!face) return;
+  if (!face) return false;
   const int padding = ScreenPixels(kPadding, fonts_.TwipsPerPixel());
   // A long text is wrapped to half the window, so that most of the field stays in sight.
   const int wrap = std::max(window_w_ / 2 - 2 * padding, 200);
   SurfacePtr rendered(
       TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
-  if (!rendered) return;
+  if (!rendered) return false;
   const int w = rendered->w + 2 * padding, h = rendered->h + 2 * padding;
   look_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!look_) return;
+  if (!look_) return false;
   // A dark plate keeps the text readable over stars and planets.
   SDL_FillRect(look_.get(), nullptr, SDL_MapRGBA(look_->format, 0, 0, 0, kPlateAlpha));
   SDL_Rect at{padding, padding, rendered->w, rendered->h};
   SDL_BlitSurface(rendered.get(), nullptr, look_.get(), &at);
   SDL_SetSurfaceBlendMode(look_.get(), SDL_BLENDMODE_BLEND);
-  shown_at_ = now_ms;
-  whole_ms_ = std::max<std::int64_t>(kWholeMs, kWholeMsPerCharacter * text.size());
   step_ = 0;
   frame_ = {0, 0, w, h};
   SetWindowWidth(window_w_);
   invalidate_(frame_);
+  return true;
+}
+
+void FadingNote::Show(const std::string& text, std::int64_t now_ms) {
+  if (!Render(text)) return;
+  steady_ = false;
+  shown_at_ = now_ms;
+  whole_ms_ = std::max<std::int64_t>(kWholeMs, kWholeMsPerCharacter * text.size());
+}
+
+void FadingNote::ShowSteady(const std::string& text) {
+  if (Render(text)) steady_ = true;
 }
 
 void FadingNote::Hide() {
@@ -57,7 +67,8 @@ void FadingNote::SetWindowWidth(int w) {
   window_w_ = w;
   if (!look_) return;
   const int margin = ScreenPixels(kMargin, fonts_.TwipsPerPixel());
-  frame_.x = std::max(0, w - margin - frame_.w);
+  frame_.x = place_ == Place::kTopCentre ? std::max(0, (w - frame_.w) / 2)
+                                         : std::max(0, w - margin - frame_.w);
   frame_.y = margin;
 }
 
@@ -68,12 +79,12 @@ int FadingNote::StepAt(std::int64_t now_ms) const {
 }
 
 std::optional<std::int64_t> FadingNote::NextChangeAt() const {
-  if (!look_) return std::nullopt;
+  if (!look_ || steady_) return std::nullopt;
   return shown_at_ + whole_ms_ + step_ * kFadeStepMs;
 }
 
 void FadingNote::Update(std::int64_t now_ms) {
-  if (!look_) return;
+  if (!look_ || steady_) return;
   const int step = StepAt(now_ms);
   if (step == step_) return;
   step_ = step;

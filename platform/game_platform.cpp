@@ -23,6 +23,9 @@ WindowParts::WindowParts(Window& window, scene::Form& form, Pictures& pictures,
       presenter(window, form, pictures, captions),
       boxes(fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }),
       note(fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); }),
+      caption(
+          fonts, [this](const scene::PixelRect& area) { presenter.Invalidate(area); },
+          FadingNote::Place::kTopCentre),
       pads(keys),
       loop(window, form, presenter, boxes, keys, pads, screenshots, note, clock),
       desktop(window, keys, form, menu, boxes) {}
@@ -85,9 +88,11 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
   WindowParts& parts = *parts_;
   parts.presenter.SetBoxes(&parts.boxes);
   parts.presenter.SetNote(&parts.note);
+  parts.presenter.SetCaption(&parts.caption);
   window.OnRedrawAll([&parts] { parts.presenter.RedrawAll(); });
   parts.boxes.SetWindowSize(width, height);
   parts.note.SetWindowWidth(width);
+  parts.caption.SetWindowWidth(width);
   parts.loop.SetComfort(options.keys, options.pause_on_focus_loss);
   // The sound device, looking for gamepads and the larger icons wait until the first frame is
   // up, so they never delay it: on two cores, work beside it takes its time too.

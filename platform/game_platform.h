@@ -1,6 +1,6 @@
 // The game's whole platform on SDL, wired once: the window, pictures, fonts, captions,
-// presenter, message boxes, the note over the field, screenshots, key state, gamepads, event
-// loop, the desktop's calls and the sound players. The program gets what it needs of them as
+// presenter, message boxes, the note and caption over the field, screenshots, key state, gamepads,
+// event loop, the desktop's calls and the sound players. The program gets what it needs of them as
 // one events::Platform.
 #pragma once
 
@@ -69,6 +69,8 @@ struct WindowParts {
   Presenter presenter;
   MessageBoxes boxes;
   FadingNote note;
+  // Says what the window shows when it is no live game (a replay); hidden otherwise.
+  FadingNote caption;
   Screenshots screenshots;
   KeyState keys;
   Gamepads pads;

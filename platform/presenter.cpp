@@ -85,6 +85,7 @@ std::vector<scene::PixelRect> Presenter::DrawPending(SDL_Surface* surface) {
 
 void Presenter::DrawOverlays(SDL_Surface* surface, const scene::PixelRect& area) const {
   if (note_) note_->DrawOver(surface, area);
+  if (caption_) caption_->DrawOver(surface, area);
   if (boxes_) boxes_->DrawOver(surface, area);
 }
 

@@ -22,10 +22,11 @@ class Presenter : public scene::Painter {
  public:
   Presenter(Window& window, scene::Form& form, Pictures& pictures, CaptionCache& captions);
 
-  // Message boxes lie on top of everything the scene draws; the note lies over the scene and
-  // under the boxes.
+  // Message boxes lie on top of everything the scene draws; the note and the caption lie over
+  // the scene and under the boxes.
   void SetBoxes(const MessageBoxes* boxes) { boxes_ = boxes; }
   void SetNote(FadingNote* note) { note_ = note; }
+  void SetCaption(const FadingNote* caption) { caption_ = caption; }
 
   // The whole window is cleared to black and drawn again on the next frame; the painted
   // picture is gone (shown, uncovered, resized).
@@ -58,7 +59,7 @@ class Presenter : public scene::Painter {
   bool NeedsDrawing() const;
   // Redraws everything pending into the framebuffer; gives the rectangles it drew.
   std::vector<scene::PixelRect> DrawPending(SDL_Surface* surface);
-  // What the platform draws over the scene in an area: the note, then the boxes.
+  // What the platform draws over the scene in an area: the note and caption, then the boxes.
   void DrawOverlays(SDL_Surface* surface, const scene::PixelRect& area) const;
   void Push(const std::vector<scene::PixelRect>& rects);
 
@@ -68,6 +69,7 @@ class Presenter : public scene::Painter {
   SurfaceCanvas canvas_;
   const MessageBoxes* boxes_ = nullptr;
   FadingNote* note_ = nullptr;
+  const FadingNote* caption_ = nullptr;
   std::int64_t frame_ms_;
   std::int64_t next_frame_at_ = 0;
   bool redraw_all_ = true;

@@ -1,5 +1,6 @@
-// A replay shown in the real window: the journal's lines come at their own pace, frames are
-// presented meanwhile, and the game's boxes open and close in the window as they did.
+// A replay shown in the real window: the journal's lines come at their own pace or faster,
+// frames are presented meanwhile, and the game's boxes open and close in the window as they
+// did. A caption over the field and the window's title say it is a replay.
 #pragma once
 
 #include "events/clock.h"
@@ -10,7 +11,8 @@
 namespace platform {
 
 // The player's keys and clicks are not the game's during a replay: only closing the window or
-// Escape (which stop it), F12 (a screenshot) and the desktop's exposures are heard.
+// Escape (which stop it), P or Pause (pause and resume), 1, 2, 4 and 8 (that many times the
+// recorded pace), F12 (a screenshot) and the desktop's exposures are heard.
 events::ReplayHooks WindowedReplayHooks(Window& window, WindowParts& parts,
                                         const events::Clock& clock);
 

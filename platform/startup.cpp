@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,15 @@ std::string AssetsFolderFrom(const std::string& binary_folder,
     if (std::filesystem::is_directory(folder, error)) return folder;
   }
   return installed_folder;
+}
+
+void SayWithoutTerminal(const std::string& text) {
+  if (::isatty(STDERR_FILENO)) return;
+  // A signal to end still ends the process while the box is up.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Starzap", text.c_str(), nullptr);
+  SDL_Quit();
 }
 
 void StampFirstFrame() {

@@ -29,6 +29,11 @@ std::string AssetsFolderFrom(const std::string& binary_folder, const std::string
 // Every folder that search looks at, in its order.
 std::vector<std::string> AssetsFolders(const std::string& installed_folder);
 
+// Says why the game cannot start in a box of the desktop's, for a player who started it from a
+// menu and sees no standard error; nothing when standard error is a terminal or there is no
+// display. Returns once the box is closed.
+void SayWithoutTerminal(const std::string& text);
+
 // When STARZAP_FIRST_FRAME_STAMP=1, prints the wall-clock time of this moment to stderr for
 // start-up measurements; otherwise does nothing.
 void StampFirstFrame();

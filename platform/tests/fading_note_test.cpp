@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/tests/sdl_fixture.h"
@@ -58,6 +59,25 @@ TEST_F(FadingNoteTest, StaysWholeThenFadesInStepsAndGoes) {
   note.Show("again", 10000);
   note.Update(20000);
   EXPECT_FALSE(note.Showing()) << "long after, at once gone";
+}
+
+// The replay's caption: centred at the top, whole until it is replaced or hidden.
+TEST_F(FadingNoteTest, ASteadyCaptionStaysCentredUntilHidden) {
+  FadingNote caption{fonts, [](const scene::PixelRect&) {}, FadingNote::Place::kTopCentre};
+  caption.SetWindowWidth(1024);
+  caption.ShowSteady("Replay");
+  const scene::PixelRect frame = caption.Frame();
+  EXPECT_LE(std::abs(frame.x + frame.w / 2 - 512), 1);
+  EXPECT_EQ(frame.y, 8);
+  EXPECT_EQ(caption.NextChangeAt(), std::nullopt);
+  caption.Update(24 * 3600 * 1000);
+  EXPECT_TRUE(caption.Showing());
+  caption.SetWindowWidth(800);
+  EXPECT_LE(std::abs(caption.Frame().x + caption.Frame().w / 2 - 400), 1);
+  // A fading note shown in its place fades as any other.
+  caption.Show("Screenshot saved", 0);
+  caption.Update(60000);
+  EXPECT_FALSE(caption.Showing());
 }
 
 // A notice of the player's files runs long: it is wrapped to half the window and stays whole
