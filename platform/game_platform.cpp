@@ -123,6 +123,11 @@ void GamePlatform::PrepareEffect(const std::string& file) {
   if (effects_) effects_->Prepare(file);
 }
 
+void GamePlatform::NewGame() {
+  parts_->presenter.RedrawAll();
+  parts_->loop.NewGame();
+}
+
 void GamePlatform::CloseWindow() {
   // Off the screen first: what the parts close after it the player does not wait for.
   if (window_ && window_->Ok()) window_->Withdraw();

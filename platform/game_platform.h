@@ -99,6 +99,9 @@ class GamePlatform {
   // The window leaves the screen at once, then it and everything drawn in it go; the sound
   // device is left for the process's end.
   void CloseWindow();
+  // Another game in the window: its scene, built afresh, is drawn whole, and nothing of the
+  // last game's input is left for it.
+  void NewGame();
 
   // These need Ok().
   Window& GameWindow() { return *window_; }

@@ -17,6 +17,7 @@ TEST(Comfort, DefaultsPlayAsEver) {
   const Comfort comfort;
   EXPECT_FALSE(comfort.calm);
   EXPECT_FALSE(comfort.pause_on_focus_loss);
+  EXPECT_FALSE(comfort.play_again);
   EXPECT_EQ(comfort.music_volume, 100);
   EXPECT_EQ(comfort.effects_volume, 100);
   EXPECT_EQ(comfort.key_left, "Left");
@@ -31,6 +32,7 @@ TEST(Comfort, GoodValuesSetTheirField) {
   for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
            {"calm", "on"},
            {"pause_on_focus_loss", "on"},
+           {"play_again", "on"},
            {"music_volume", "0"},
            {"effects_volume", "100"},
            {"key_left", "A"},
@@ -42,6 +44,7 @@ TEST(Comfort, GoodValuesSetTheirField) {
   }
   EXPECT_TRUE(comfort.calm);
   EXPECT_TRUE(comfort.pause_on_focus_loss);
+  EXPECT_TRUE(comfort.play_again);
   EXPECT_EQ(comfort.music_volume, 0);
   EXPECT_EQ(comfort.effects_volume, 100);
   EXPECT_EQ(comfort.key_left, "A");
