@@ -95,10 +95,10 @@ TEST(Comfort, BadValuesAreNamedAndTheDefaultKept) {
 
 TEST(Comfort, TheDefaultsAreListedAsTheyWouldBeWritten) {
   EXPECT_EQ(ComfortDefaults(),
-            (std::vector<std::string>{"calm = off", "pause_on_focus_loss = off", "full_screen = on",
-                                      "window_size = 800x600", "music_volume = 100",
-                                      "effects_volume = 100", "key_left = Left",
-                                      "key_right = Right", "key_fire = Space"}));
+            (std::vector<std::string>{"calm = off", "pause_on_focus_loss = off", "play_again = off",
+                                      "full_screen = on", "window_size = 800x600",
+                                      "music_volume = 100", "effects_volume = 100",
+                                      "key_left = Left", "key_right = Right", "key_fire = Space"}));
 }
 
 TEST(Comfort, OnlyItsOwnKeysAreComfortKeys) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -218,6 +220,9 @@ TEST_F(PlayerRecordsTest, ASecondGameInTheRunHasItsOwnJournalAndTheSwitchesAsLef
   ASSERT_NE(first, nullptr);
   *first << "first game\n";
   records.SwitchesChanged({{"music", true}, {"planets", false}});
+  // A journal is named by its start's second, and a game lasts seconds.
+  const std::time_t started = std::time(nullptr);
+  while (std::time(nullptr) == started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::ostream* second = records.StartGame(true);
   ASSERT_NE(second, nullptr);
   *second << "second game\n";
