@@ -126,6 +126,8 @@ void GamePlatform::PrepareEffect(const std::string& file) {
 void GamePlatform::NewGame() {
   parts_->presenter.RedrawAll();
   parts_->loop.NewGame();
+  // A new start's window is opaque and takes every click, whatever the last game left.
+  parts_->desktop.SetWindowLongA(window_->NativeHandle(), events::GWL_EXSTYLE, 0);
 }
 
 void GamePlatform::CloseWindow() {

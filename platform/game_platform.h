@@ -99,8 +99,8 @@ class GamePlatform {
   // The window leaves the screen at once, then it and everything drawn in it go; the sound
   // device is left for the process's end.
   void CloseWindow();
-  // Another game in the window: its scene, built afresh, is drawn whole, and nothing of the
-  // last game's input is left for it.
+  // Another game in the window: its scene, built afresh, is drawn whole, nothing of the last
+  // game's input is left for it, and the window is no longer see-through.
   void NewGame();
 
   // These need Ok().

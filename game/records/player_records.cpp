@@ -75,14 +75,17 @@ std::ostream* PlayerRecords::StartGame(bool kept_journal) {
 }
 
 void PlayerRecords::LetLastGameGo() {
-  // Their errands on the store's thread may not have run yet: they go after them, in order,
-  // and the game's thread never waits for the last journal to reach the disk.
+  // The last game's table errands on the store's thread may not have run yet: its table and
+  // journal are let go of there, after them, in order, and the game's thread never waits for
+  // that journal to reach the disk.
   game_end_.reset();
   journal_stream_.reset();
   std::shared_ptr<store::JournalSink> journal = std::move(journal_);
   std::shared_ptr<store::KeptScores> scores = std::move(scores_);
-  errands_.Post([journal, scores] {
+  errands_.Post([journal, scores]() mutable {
     if (journal) journal->Close();
+    journal.reset();
+    scores.reset();
   });
   journal_name_.clear();
 }

@@ -66,7 +66,7 @@ echo "$scores"
 [ "$(echo "$scores" | grep -c ' -26  1024x768 .*pff, get lost n00b\.\.\.$')" -eq 2 ] ||
   e2e_fail "--scores does not list both games: $scores"
 [ "$(journals)" -eq 2 ] || e2e_fail "not two kept journals: $(ls "$DATA/games/")"
-names=$(awk 'NR > 1 { print $8 }' "$DATA/scores" | sort -u)
+names=$(grep -o '[0-9]\{8\}-[0-9]\{6\}-[0-9]*\.journal' "$DATA/scores" | sort -u)
 [ "$(echo "$names" | grep -c '\.journal$')" -eq 2 ] ||
   e2e_fail "the table does not name two journals: $(cat "$DATA/scores")"
 for name in $names; do
