@@ -124,6 +124,7 @@ void GamePlatform::PrepareEffect(const std::string& file) {
 }
 
 void GamePlatform::NewGame() {
+  parts_->boxes.CloseAll();
   parts_->presenter.RedrawAll();
   parts_->loop.NewGame();
   // A new start's window is opaque and takes every click, whatever the last game left.

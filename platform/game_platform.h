@@ -100,7 +100,7 @@ class GamePlatform {
   // device is left for the process's end.
   void CloseWindow();
   // Another game in the window: its scene, built afresh, is drawn whole, nothing of the last
-  // game's input is left for it, and the window is no longer see-through.
+  // game's boxes or input is left for it, and the window is no longer see-through.
   void NewGame();
 
   // These need Ok().

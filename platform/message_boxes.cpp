@@ -141,6 +141,10 @@ void MessageBoxes::CloseTop(bool escape) {
   if (frames_changed_) frames_changed_();
 }
 
+void MessageBoxes::CloseAll() {
+  while (!open_.empty()) CloseTop();
+}
+
 void MessageBoxes::KeyDown(SDL_Keycode key, bool repeat) {
   if (open_.empty() || repeat) return;
   // Escape answers a box with one button as its OK, as a desktop's own box does.

@@ -25,6 +25,9 @@ class MessageBoxes : public events::Dialogs {
   bool IsOpen(int box) const override;
   bool Escaped(int box) const override { return escaped_.contains(box); }
   bool AnyOpen() const { return !open_.empty(); }
+  // Another game starts: a box the last one left under its game-over box (the score's, with
+  // the enemy's over it) goes with it.
+  void CloseAll();
   // Boxes open centred in a window of this size, and those open move to its new centre.
   void SetWindowSize(int w, int h);
   // The frames of the open boxes, in the window, and who is told when they change.

@@ -80,6 +80,17 @@ TEST_F(MessageBoxesTest, EnterAndEscapeCloseAtOnce) {
   }
 }
 
+TEST_F(MessageBoxesTest, CloseAllClosesEveryBoxAndRedrawsWhereEachWas) {
+  const int under = boxes.Open("text", "title");
+  const int over = boxes.Open("text", "title");
+  invalidated.clear();
+  boxes.CloseAll();
+  EXPECT_FALSE(boxes.IsOpen(under));
+  EXPECT_FALSE(boxes.IsOpen(over));
+  EXPECT_FALSE(boxes.AnyOpen());
+  EXPECT_EQ(invalidated.size(), 2u);
+}
+
 TEST_F(MessageBoxesTest, HeldKeysAndOtherKeysDoNotClose) {
   const int box = boxes.Open("text", "title");
   // Repeats of keys held since before the box opened.
