@@ -1,9 +1,11 @@
 // A second game in the same window starts as a fresh start does: the scene back to its start
-// layout and the random sequence from its beginning, whatever the first game left.
+// layout, the random sequence from its beginning and the music from its start, whatever the
+// first game left.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "events/testing/fake_platform.h"
 #include "game/game.h"
@@ -41,17 +43,33 @@ std::string Describe(const scene::Form& form) {
   return out.str();
 }
 
+// What the music was asked to do, in order.
+struct MusicCalls : scene::MediaEngine {
+  void Open(const std::string& file, int play_count) override {
+    calls.push_back("open " + file + " " + std::to_string(play_count));
+  }
+  void Play() override { calls.push_back("play"); }
+  void Stop() override { calls.push_back("stop"); }
+  void SetPaused(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+  std::vector<std::string> calls;
+};
+
 // A fresh start played for a while, with the planets' and the frame's random draws.
-std::string FreshGame(std::int64_t ms) {
-  events::testing::Harness h{GameHandlers()};
-  h.Start();
-  h.RunFor(ms);
-  return Describe(h.form);
-}
+struct FreshGame {
+  explicit FreshGame(std::int64_t ms) {
+    events::testing::Harness h{GameHandlers(), 1024, 768, {.music = &music}};
+    h.Start();
+    h.RunFor(ms);
+    scene = Describe(h.form);
+  }
+  MusicCalls music;
+  std::string scene;
+};
 
 TEST(SecondGame, StartsAsAFreshStartDoes) {
   constexpr std::int64_t kPlayed = 3000;
-  events::testing::Harness h{GameHandlers()};
+  MusicCalls music;
+  events::testing::Harness h{GameHandlers(), 1024, 768, {.music = &music}};
   h.Start();
   // The first game moves the ship, shoots and ends with its box closed.
   h.platform.held[events::VK_LEFT] = true;
@@ -65,13 +83,20 @@ TEST(SecondGame, StartsAsAFreshStartDoes) {
   ASSERT_TRUE(h.program.Ended());
   ASSERT_FALSE(h.platform.boxes.empty());
 
+  EXPECT_EQ(music.calls.back(), "stop");
+
+  music.calls.clear();
   scene::RestartForm(h.form);
-  events::Program second(h.form, h.clock, {h.platform, h.platform, h.platform, h.platform},
+  events::Program second(h.form, h.clock,
+                         {h.platform, h.platform, h.platform, h.platform, {.music = &music}},
                          GameHandlers());
   second.Start();
   RunFor(second, h.clock, kPlayed);
   EXPECT_FALSE(second.Ended());
-  EXPECT_EQ(Describe(h.form), FreshGame(kPlayed));
+  const FreshGame fresh(kPlayed);
+  EXPECT_EQ(Describe(h.form), fresh.scene);
+  EXPECT_EQ(music.calls, fresh.music.calls) << "the music starts again as at a fresh start";
+  EXPECT_FALSE(music.calls.empty());
 }
 
 }  // namespace
