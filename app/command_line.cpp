@@ -125,6 +125,8 @@ const std::vector<Option>& Options() {
        Setting("calm", "on")},
       {"--pause-on-focus-loss", "", "", "pause when the window loses the keyboard (default: no)",
        Setting("pause_on_focus_loss", "on")},
+      {"--play-again", "", "", "OK on the game-over box starts a new game (default: it ends)",
+       Setting("play_again", "on")},
       {"--music-volume", "", "N", "music at N percent, 0 to 100 (default 100)",
        Setting("music_volume")},
       {"--effects-volume", "", "N", "effects at N percent, 0 to 100 (default 100)",

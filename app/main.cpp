@@ -1,5 +1,6 @@
 // Starzap: reads the command line and the player's settings, checks what a run needs before any
-// window, then builds the platform and plays, records or replays one game on it.
+// window, then builds the platform and plays, records or replays one game on it (or, with
+// play_again, more games one after another in the same window).
 #include <fcntl.h>
 
 #include <cerrno>

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "events/journal.h"
@@ -19,6 +20,8 @@
 #include "game/records/held_music.h"
 #include "game/records/remembered_switches.h"
 #include "game/run_report.h"
+#include "game/score/play_again.h"
+#include "scene/restart.h"
 
 namespace app {
 namespace {
@@ -42,17 +45,21 @@ struct Run {
   std::function<bool()> kept = [] { return true; };
   // Once the window is gone: the player's files finish, within a bound.
   std::function<void()> finish = [] {};
+  // After play: whether the player asked for another game in the same window.
+  std::function<bool()> again = [] { return false; };
 };
 
-// Every run ends here: the program built, played to its end and reported; gives the status.
-int PlayAndReport(scene::Form& form, const events::Comfort& comfort,
-                  platform::GamePlatform& platform, const Run& run,
-                  const std::string& journal_name) {
+// Every game ends here: the program built, played to its end and reported; gives the status,
+// or nothing when another game follows in the same window.
+std::optional<int> PlayAndReport(scene::Form& form, const events::Comfort& comfort,
+                                 platform::GamePlatform& platform, const Run& run,
+                                 const std::string& journal_name) {
   events::Program program(form, run.clock, run.parts, game::GameHandlers());
   program.game_end = run.game_end;
   program.comfort = comfort;
   program.SetTap(run.tap);
   run.play(program);
+  if (run.again()) return std::nullopt;
   // The player asked the game to go: the window goes first, whatever the disk is doing.
   platform.CloseWindow();
   run.finish();
@@ -78,21 +85,24 @@ int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlat
           [&](events::Program& program) { replay.Play(program); }};
   run.report = &replay.Ending();
   run.fault = [&] { return reader.Error(); };
-  return PlayAndReport(form, comfort, platform, run, journal_name);
+  // A journal holds one game: a replay never plays again.
+  return *PlayAndReport(form, comfort, platform, run, journal_name);
 }
 
-int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-         const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
-         game::PlayerRecords& records) {
-  platform::Window& window = platform.GameWindow();
-  // The next start opens as the player left it.
-  platform.Parts().loop.OnWindowModeChanged([&] {
-    int w = 0, h = 0;
-    window.FramedSize(w, h);
-    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
-                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
-  });
+namespace {
+
+// One live game from its start, as a fresh start plays it; its status, or nothing when the
+// player asked for another.
+std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
+                            platform::GamePlatform& platform, const events::Clock& clock,
+                            const CommandLine& command_line, std::ofstream& record,
+                            game::PlayerRecords& records) {
   const events::Platform calls = platform.Calls();
+  // Only with play_again on does anything stand between the game and its boxes; --record
+  // writes one game to its file.
+  const bool may_play_again = comfort.play_again && !record.is_open();
+  game::GameOverAnswer answer(calls.dialogs);
+  events::Dialogs& dialogs = may_play_again ? answer : calls.dialogs;
   // Held until the remembered switches are set: music left off never sounds.
   game::HeldMusic held_music(*calls.scene.music);
   scene::Services scene = calls.scene;
@@ -116,19 +126,21 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
   std::ostream* const journal = record.is_open() ? &record : kept_journal;
   if (!journal) {
     Run run{clock,
-            {calls.desktop, calls.sound, calls.dialogs, watch, scene},
+            {calls.desktop, calls.sound, dialogs, watch, scene},
             play,
-            records.GameEnd(clock)};
+            records.GameEnd(clock, comfort.play_again)};
     run.finish = finish;
+    run.again = [&] { return may_play_again && answer.PlayAgain(); };
     return PlayAndReport(form, comfort, platform, run, command_line.record);
   }
-  events::Recorder recorder(*journal, form, clock, calls.desktop, calls.dialogs);
+  events::Recorder recorder(*journal, form, clock, calls.desktop, dialogs);
   Run run{recorder,
           {recorder, calls.sound, recorder, watch, scene},
           play,
-          records.GameEnd(recorder),
+          records.GameEnd(recorder, comfort.play_again),
           &recorder};
   run.finish = finish;
+  run.again = [&] { return may_play_again && answer.PlayAgain(); };
   if (record.is_open()) {
     recorder.OnWriteFailure([&] {
       std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
@@ -138,6 +150,31 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
     run.kept = [&] { return recorder.Kept(); };
   }
   return PlayAndReport(form, comfort, platform, run, command_line.record);
+}
+
+}  // namespace
+
+int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
+         const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
+         game::PlayerRecords& records) {
+  platform::Window& window = platform.GameWindow();
+  // The next start opens as the player left it.
+  platform.Parts().loop.OnWindowModeChanged([&] {
+    int w = 0, h = 0;
+    window.FramedSize(w, h);
+    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
+                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
+  });
+  for (;;) {
+    if (const std::optional<int> status =
+            PlayGame(form, comfort, platform, clock, command_line, record, records)) {
+      return *status;
+    }
+    // Another game in the same window, its size and full screen as they are: the scene as a
+    // new start builds it, drawn whole.
+    scene::RestartForm(form);
+    platform.NewGame();
+  }
 }
 
 }  // namespace app

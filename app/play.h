@@ -21,7 +21,8 @@ int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlat
            std::istream& journal, const std::string& journal_name);
 
 // A live game, recorded as it is played: into `record` if it is open (the report then goes to
-// standard output), else kept for the player.
+// standard output), else kept for the player. With play_again on and no `record`, OK on the
+// game-over box plays another game in the same window, each kept on its own.
 int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
          const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
          game::PlayerRecords& records);

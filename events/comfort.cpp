@@ -55,6 +55,9 @@ const std::vector<Setting>& Settings() {
          return OnOff(c.pause_on_focus_loss, v);
        },
        [](Comfort& c) { return std::string(c.pause_on_focus_loss ? "on" : "off"); }},
+      {"play_again",
+       [](Comfort& c, const std::string& v, const KeyNameCheck&) { return OnOff(c.play_again, v); },
+       [](Comfort& c) { return std::string(c.play_again ? "on" : "off"); }},
       {"full_screen",
        [](Comfort& c, const std::string& v, const KeyNameCheck&) {
          return OnOff(c.full_screen, v);

@@ -1,6 +1,6 @@
-// The player's comfort settings: a calm frame, pause on focus loss, the sound's volumes and
-// keys of the player's own. Each has a default that plays exactly as the game always has; the
-// settings file and the command line set them through one function, key by key.
+// The player's comfort settings: a calm frame, pause on focus loss, playing again, the sound's
+// volumes and keys of the player's own. Each has a default that plays exactly as the game always
+// has; the settings file and the command line set them through one function, key by key.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,7 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text);
 struct Comfort {
   bool calm = false;                 // the frame takes a new colour at most three times a second
   bool pause_on_focus_loss = false;  // the game pauses when its window loses the keyboard
+  bool play_again = false;           // the game-over box's OK starts a new game instead of ending
   bool full_screen = true;           // else a window with a title bar
   std::optional<WindowSize> window;  // that window's size; unset: 800 x 600
   int music_volume = 100;            // 0 to 100

@@ -22,6 +22,8 @@ class InputQueue {
   void PauseIfRunning();
 
   bool Empty() const { return pending_.empty(); }
+  // What the last game left undelivered is no input of the next one's.
+  void Clear() { pending_.clear(); }
   // Delivers what is pending, oldest first, until the queue is empty or the program ended.
   void DeliverTo(Program& program);
 

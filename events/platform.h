@@ -57,6 +57,9 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual int Open(const std::string& prompt, const std::string& title) = 0;
   virtual bool IsOpen(int box) const = 0;
+  // Whether a closed box was closed with Escape rather than its OK: the two answer the box
+  // alike, and only play_again tells them apart. Boxes that cannot tell say no.
+  virtual bool Escaped(int /*box*/) const { return false; }
 };
 
 class EventLoop {

@@ -38,6 +38,7 @@ class Recorder : public DeliveryTap, public DesktopCalls, public Dialogs, public
   int Open(const std::string& prompt, const std::string& title) override;
   // The first time a box reads as closed, its answer goes into the journal.
   bool IsOpen(int box) const override;
+  bool Escaped(int box) const override { return dialogs_.Escaped(box); }
 
   const RunEnding& Ending() const { return ending_; }
 

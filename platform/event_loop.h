@@ -43,6 +43,8 @@ class EventLoop : public events::EventLoop {
         exposures_(window, presenter, clock) {}
 
   // The player's own keys, and whether losing the keyboard focus pauses a running game.
+  // Another game in the same window starts with no input pending.
+  void NewGame() { queue_.Clear(); }
   void SetComfort(const KeyMap& keys, bool pause_on_focus_loss) {
     key_map_ = keys;
     pause_on_focus_loss_ = pause_on_focus_loss;

@@ -128,6 +128,14 @@ void GamePlatform::PrepareEffect(const std::string& file) {
   if (effects_) effects_->Prepare(file);
 }
 
+void GamePlatform::NewGame() {
+  parts_->boxes.CloseAll();
+  parts_->presenter.RedrawAll();
+  parts_->loop.NewGame();
+  // A new start's window is opaque and takes every click, whatever the last game left.
+  parts_->desktop.SetWindowLongA(window_->NativeHandle(), events::GWL_EXSTYLE, 0);
+}
+
 void GamePlatform::CloseWindow() {
   // Off the screen first: what the parts close after it the player does not wait for.
   if (window_ && window_->Ok()) window_->Withdraw();

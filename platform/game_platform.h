@@ -101,6 +101,9 @@ class GamePlatform {
   // The window leaves the screen at once, then it and everything drawn in it go; the sound
   // device is left for the process's end.
   void CloseWindow();
+  // Another game in the window: its scene, built afresh, is drawn whole, nothing of the last
+  // game's boxes or input is left for it, and the window is no longer see-through.
+  void NewGame();
 
   // These need Ok().
   Window& GameWindow() { return *window_; }

@@ -133,18 +133,23 @@ SurfacePtr MessageBoxes::Render(const std::string& prompt, const std::string& ti
   return look;
 }
 
-void MessageBoxes::CloseTop() {
+void MessageBoxes::CloseTop(bool escape) {
   const scene::PixelRect frame = open_.back().frame;
+  if (escape) escaped_.insert(open_.back().id);
   open_.pop_back();
   invalidate_(frame);
   if (frames_changed_) frames_changed_();
+}
+
+void MessageBoxes::CloseAll() {
+  while (!open_.empty()) CloseTop();
 }
 
 void MessageBoxes::KeyDown(SDL_Keycode key, bool repeat) {
   if (open_.empty() || repeat) return;
   // Escape answers a box with one button as its OK, as a desktop's own box does.
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
-    CloseTop();
+    CloseTop(key == SDLK_ESCAPE);
   } else if (key == SDLK_SPACE) {
     open_.back().space_pressed = true;
   }

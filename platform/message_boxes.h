@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ class MessageBoxes : public events::Dialogs {
 
   int Open(const std::string& prompt, const std::string& title) override;
   bool IsOpen(int box) const override;
+  bool Escaped(int box) const override { return escaped_.contains(box); }
   bool AnyOpen() const { return !open_.empty(); }
+  // Another game starts: a box the last one left under its game-over box (the score's, with
+  // the enemy's over it) goes with it.
+  void CloseAll();
   // Boxes open centred in a window of this size, and those open move to its new centre.
   void SetWindowSize(int w, int h);
   // The frames of the open boxes, in the window, and who is told when they change.
@@ -53,12 +58,14 @@ class MessageBoxes : public events::Dialogs {
     bool pad_pressed = false;
   };
   SurfacePtr Render(const std::string& prompt, const std::string& title, Box& box) const;
-  void CloseTop();
+  // Escape tells which key closed it.
+  void CloseTop(bool escape = false);
 
   const Fonts& fonts_;
   std::function<void(const scene::PixelRect&)> invalidate_;
   std::function<void()> frames_changed_;
   std::vector<Box> open_;
+  std::set<int> escaped_;
   int next_id_ = 0;
   int window_w_ = 0, window_h_ = 0;
 };

@@ -149,7 +149,7 @@ TEST(CommandLine, AValueAfterAnEqualsSignIsTakenAndCheckedAsTheNextWordIs) {
 TEST(CommandLine, ComfortOptionsAreSettingsForOneRun) {
   const CommandLine line = ParseCommandLine(
       {"--calm", "--music-volume", "40", "--key-left", "Left Ctrl", "--pause-on-focus-loss",
-       "--effects-volume", "x", "--key-right", "D", "--key-fire", "W"});
+       "--effects-volume", "x", "--key-right", "D", "--key-fire", "W", "--play-again"});
   EXPECT_EQ(line.error, "");
   const std::vector<std::pair<std::string, std::string>> settings{{"calm", "on"},
                                                                   {"music_volume", "40"},
@@ -157,7 +157,8 @@ TEST(CommandLine, ComfortOptionsAreSettingsForOneRun) {
                                                                   {"pause_on_focus_loss", "on"},
                                                                   {"effects_volume", "x"},
                                                                   {"key_right", "D"},
-                                                                  {"key_fire", "W"}};
+                                                                  {"key_fire", "W"},
+                                                                  {"play_again", "on"}};
   // Values are checked with the settings file's, where the keys' names are known.
   EXPECT_EQ(line.settings, settings);
   EXPECT_EQ(ParseCommandLine({"--key-fire"}).error, "option '--key-fire' needs a value");

@@ -38,6 +38,8 @@ class FakePlatform : public DesktopCalls, public SoundCall, public Dialogs, publ
   POINT cursor;
   // How long each message box stays open before the player closes it.
   std::int64_t box_open_ms = 0;
+  // Whether the player closes each box with Escape rather than its OK.
+  bool box_escaped = false;
   // Input the platform hands over each time the program waits, as the event loop does.
   std::function<void(Program&)> on_wait;
 
@@ -55,6 +57,7 @@ class FakePlatform : public DesktopCalls, public SoundCall, public Dialogs, publ
   void sndPlaySoundA(const std::string& file, unsigned flags) override;
   int Open(const std::string& prompt, const std::string& title) override;
   bool IsOpen(int box) const override;
+  bool Escaped(int box) const override { return !IsOpen(box) && box_escaped; }
   // Advances the virtual clock to the deadline or to the next box closing, whichever is first.
   void WaitAndPump(Program& program, std::optional<std::int64_t> deadline_ms) override;
   void Present() override {}

@@ -17,6 +17,7 @@ TEST(Comfort, DefaultsPlayAsEver) {
   const Comfort comfort;
   EXPECT_FALSE(comfort.calm);
   EXPECT_FALSE(comfort.pause_on_focus_loss);
+  EXPECT_FALSE(comfort.play_again);
   EXPECT_EQ(comfort.music_volume, 100);
   EXPECT_EQ(comfort.effects_volume, 100);
   EXPECT_EQ(comfort.key_left, "Left");
@@ -31,6 +32,7 @@ TEST(Comfort, GoodValuesSetTheirField) {
   for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
            {"calm", "on"},
            {"pause_on_focus_loss", "on"},
+           {"play_again", "on"},
            {"music_volume", "0"},
            {"effects_volume", "100"},
            {"key_left", "A"},
@@ -42,6 +44,7 @@ TEST(Comfort, GoodValuesSetTheirField) {
   }
   EXPECT_TRUE(comfort.calm);
   EXPECT_TRUE(comfort.pause_on_focus_loss);
+  EXPECT_TRUE(comfort.play_again);
   EXPECT_EQ(comfort.music_volume, 0);
   EXPECT_EQ(comfort.effects_volume, 100);
   EXPECT_EQ(comfort.key_left, "A");
@@ -92,10 +95,10 @@ TEST(Comfort, BadValuesAreNamedAndTheDefaultKept) {
 
 TEST(Comfort, TheDefaultsAreListedAsTheyWouldBeWritten) {
   EXPECT_EQ(ComfortDefaults(),
-            (std::vector<std::string>{"calm = off", "pause_on_focus_loss = off", "full_screen = on",
-                                      "window_size = 800x600", "music_volume = 100",
-                                      "effects_volume = 100", "key_left = Left",
-                                      "key_right = Right", "key_fire = Space"}));
+            (std::vector<std::string>{"calm = off", "pause_on_focus_loss = off", "play_again = off",
+                                      "full_screen = on", "window_size = 800x600",
+                                      "music_volume = 100", "effects_volume = 100",
+                                      "key_left = Left", "key_right = Right", "key_fire = Space"}));
 }
 
 TEST(Comfort, OnlyItsOwnKeysAreComfortKeys) {

@@ -2,6 +2,7 @@
 #include "game/records/player_records.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/records/best_games.h"
 #include "game/records/records.h"
@@ -12,6 +13,17 @@
 #include "store/settings_file.h"
 
 namespace game {
+namespace {
+
+// A path as a player types it: the home folder as "~".
+std::string ShownPath(const std::filesystem::path& path) {
+  const char* home = std::getenv("HOME");
+  const std::string text = path.string();
+  if (!home || !*home || !text.starts_with(std::string(home) + "/")) return text;
+  return "~" + text.substr(std::string(home).size());
+}
+
+}  // namespace
 
 void PlayerRecords::SayIfNowhere() {
   if (!places_.data && !places_.config) {
@@ -54,11 +66,28 @@ std::filesystem::path PlayerRecords::KeptGame(const std::string& which) {
 std::ostream* PlayerRecords::StartGame(bool kept_journal) {
   SayIfNowhere();
   if (!places_.data) return nullptr;
+  if (scores_) LetLastGameGo();
   if (kept_journal) OpenJournal();
   scores_ = std::make_unique<store::KeptScores>(*places_.data, notices_, errands_, journal_name_);
   // Games that ended with no box (Escape, a kill) are pruned here, the new one counted.
   scores_->GameStarted(GamesToKeep);
   return journal_stream_.get();
+}
+
+void PlayerRecords::LetLastGameGo() {
+  // The last game's table errands on the store's thread may not have run yet: its table and
+  // journal are let go of there, after them, in order, and the game's thread never waits for
+  // that journal to reach the disk.
+  game_end_.reset();
+  journal_stream_.reset();
+  std::shared_ptr<store::JournalSink> journal = std::move(journal_);
+  std::shared_ptr<store::KeptScores> scores = std::move(scores_);
+  errands_.Post([journal, scores]() mutable {
+    if (journal) journal->Close();
+    journal.reset();
+    scores.reset();
+  });
+  journal_name_.clear();
 }
 
 void PlayerRecords::OpenJournal() {
@@ -78,9 +107,15 @@ void PlayerRecords::OpenJournal() {
   journal_stream_ = std::make_unique<std::ostream>(journal_.get());
 }
 
-events::GameEnd* PlayerRecords::GameEnd(const events::Clock& clock) {
+events::GameEnd* PlayerRecords::GameEnd(const events::Clock& clock, bool play_again) {
   if (!scores_) return nullptr;
-  game_end_ = std::make_unique<Records>(*scores_, clock, NowUtc, journal_name_);
+  // Said until the player has a table, and only where there is a file to set it in.
+  const std::string hint = play_again || !places_.config
+                               ? std::string()
+                               : "Set play_again = on in " +
+                                     ShownPath(*places_.config / "settings.conf") +
+                                     " to play again from here.";
+  game_end_ = std::make_unique<Records>(*scores_, clock, NowUtc, journal_name_, hint);
   return game_end_.get();
 }
 
@@ -145,6 +180,10 @@ void PlayerRecords::SwitchesChanged(const SwitchStates& changed) {
 
 void PlayerRecords::SettingsChanged(const std::map<std::string, std::string>& changed) {
   if (!places_.config) return;
+  // Another game in this run starts as a new start would, from the file as it now stands.
+  for (const auto& [key, value] : changed) {
+    if (settings_) (*settings_)[key].text = value;
+  }
   errands_.Post([this, changed] { store::SettingsFile(*places_.config, notices_).Save(changed); });
 }
 

@@ -36,9 +36,12 @@ class PlayerRecords {
 
   // A live game starts: the table is read on the store's thread, and unless the journal goes
   // elsewhere (--record), a kept journal is opened. Gives the stream to record into, if any.
+  // Again for another game in the same run: the last game's journal is closed (on the store's
+  // thread) and the new one has its own.
   std::ostream* StartGame(bool kept_journal);
-  // The one place every end of this game passes through; null if nothing is kept.
-  events::GameEnd* GameEnd(const events::Clock& clock);
+  // The one place every end of this game passes through; null if nothing is kept. With
+  // play_again off, the box of a first game ever says how to turn it on.
+  events::GameEnd* GameEnd(const events::Clock& clock, bool play_again);
   // The remembered switches, with this run's command-line choices over them; a value that is
   // not on or off is named with its line and ignored.
   SwitchStates Switches(const SwitchStates& for_this_run);
@@ -61,7 +64,8 @@ class PlayerRecords {
   // Says once, for a run that would keep something, that there is nowhere to keep it.
   void SayIfNowhere();
   void OpenJournal();
-  // The settings file as it was at start, read once.
+  void LetLastGameGo();
+  // The settings file as read once at start, with the changes this run made to it since.
   const store::SettingValues& Settings();
 
   store::Notices notices_;

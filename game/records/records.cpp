@@ -27,11 +27,13 @@ store::FieldSize Field(const scene::Form& form) {
 }  // namespace
 
 Records::Records(store::ScoreBook& book, const events::Clock& clock,
-                 std::function<std::string()> now_utc, std::string journal)
+                 std::function<std::string()> now_utc, std::string journal,
+                 std::string play_again_hint)
     : book_(book),
       clock_(clock),
       now_utc_(std::move(now_utc)),
       journal_(std::move(journal)),
+      play_again_hint_(std::move(play_again_hint)),
       start_ms_(clock.NowMs()) {}
 
 std::string Records::GameOver(const scene::Form& form) {
@@ -60,6 +62,7 @@ std::string Records::GameOver(const scene::Form& form) {
     const bool first_ever = table->empty();
     const std::optional<std::size_t> place = EnterGame(*table, game);
     lines_ = BoxLines(*table, game, place, first_ever);
+    if (first_ever && !play_again_hint_.empty()) *lines_ += "\n" + play_again_hint_;
   }
   return *lines_;
 }

@@ -17,9 +17,10 @@ namespace game {
 class Records : public events::GameEnd {
  public:
   // clock: the game's, for its length, read from now; now_utc: the date and time to note;
-  // journal: this game's kept journal, empty if it is not kept.
+  // journal: this game's kept journal, empty if it is not kept; play_again_hint: a line for
+  // the box of a first game ever, empty for none.
   Records(store::ScoreBook& book, const events::Clock& clock, std::function<std::string()> now_utc,
-          std::string journal);
+          std::string journal, std::string play_again_hint = "");
 
   std::string GameOver(const scene::Form& form) override;
 
@@ -28,6 +29,7 @@ class Records : public events::GameEnd {
   const events::Clock& clock_;
   std::function<std::string()> now_utc_;
   std::string journal_;
+  std::string play_again_hint_;
   std::int64_t start_ms_;
   // A second box can open over the first (the enemy getting through under the score's box):
   // the game enters once, and both boxes tell the same place.

@@ -15,7 +15,7 @@ void ShowGameOver(events::Program& program) {
       message += "\n" + line;
     }
   }
-  program.MsgBox(message, "Game Ovar!");
+  program.MsgBox(message, kGameOverTitle);
   program.Unload();
 }
 

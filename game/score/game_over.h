@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The game-over box's title, as it always was.
+inline constexpr const char* kGameOverTitle = "Game Ovar!";
+
 // The final message, from the score and rank captions as they stand now.
 std::string GameOverMessage(const scene::Form& form);
 // Shows the final message, waits for the player to close it, then unloads the window.

@@ -69,13 +69,26 @@ TEST_F(MessageBoxesTest, OnlyTheTopBoxTakesInput) {
   EXPECT_FALSE(boxes.AnyOpen());
 }
 
-// Enter, keypad Enter and Escape answer OK as soon as they go down.
+// Enter, keypad Enter and Escape answer OK as soon as they go down; only Escape is told apart.
 TEST_F(MessageBoxesTest, EnterAndEscapeCloseAtOnce) {
   for (const SDL_Keycode key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE}) {
     const int box = boxes.Open("text", "title");
+    EXPECT_FALSE(boxes.Escaped(box)) << "still open";
     boxes.KeyDown(key, false);
     EXPECT_FALSE(boxes.IsOpen(box)) << SDL_GetKeyName(key);
+    EXPECT_EQ(boxes.Escaped(box), key == SDLK_ESCAPE) << SDL_GetKeyName(key);
   }
+}
+
+TEST_F(MessageBoxesTest, CloseAllClosesEveryBoxAndRedrawsWhereEachWas) {
+  const int under = boxes.Open("text", "title");
+  const int over = boxes.Open("text", "title");
+  invalidated.clear();
+  boxes.CloseAll();
+  EXPECT_FALSE(boxes.IsOpen(under));
+  EXPECT_FALSE(boxes.IsOpen(over));
+  EXPECT_FALSE(boxes.AnyOpen());
+  EXPECT_EQ(invalidated.size(), 2u);
 }
 
 TEST_F(MessageBoxesTest, HeldKeysAndOtherKeysDoNotClose) {
@@ -95,6 +108,7 @@ TEST_F(MessageBoxesTest, SpaceClosesOnReleaseAsAButtonDoes) {
   EXPECT_TRUE(boxes.IsOpen(box));
   boxes.KeyUp(SDLK_SPACE);
   EXPECT_FALSE(boxes.IsOpen(box));
+  EXPECT_FALSE(boxes.Escaped(box));
 }
 
 TEST_F(MessageBoxesTest, AClickClosesOnlyWhenPressedAndReleasedOnOk) {

@@ -56,9 +56,10 @@ row_end() { rows "$1" | sed -n "$2p" | awk '{ print $4 }'; }
 
 e2e_start_x
 
-# The first game ever: the message, the line that says so and the game's own.
+# The first game ever: the message, the line that says so, the game's own and, with play_again
+# off, how to turn it on.
 lose_game first
-[ "$(rows first | wc -l)" -eq 3 ] || e2e_fail "the first box has not three lines of text"
+[ "$(rows first | wc -l)" -eq 4 ] || e2e_fail "the first box has not four lines of text"
 grep -q '^-26 0 26 26 [0-9TZ:-]* [0-9]* 1024x768 ' "$SCORES" ||
   e2e_fail "the first game is not noted on a field of 1024x768: $(cat "$SCORES")"
 

@@ -2,10 +2,16 @@
 // remembered switches, a change kept, nowhere to keep anything, and the kept game to replay.
 #include "game/records/player_records.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <sstream>
+#include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
+#include "scene/form.h"
 #include "store/file_io.h"
 #include "store/played_games.h"
 #include "store/tests/temp_home.h"
@@ -52,8 +58,8 @@ TEST_F(PlayerRecordsTest, AWriteThatNeverGetsItsTurnIsGivenUpAtTheDeadlineAndSai
 
 // The fields of the comfort settings side by side, to compare a whole record at once.
 auto Fields(const events::Comfort& c) {
-  return std::tie(c.calm, c.pause_on_focus_loss, c.full_screen, c.window, c.music_volume,
-                  c.effects_volume, c.key_left, c.key_right, c.key_fire);
+  return std::tie(c.calm, c.pause_on_focus_loss, c.play_again, c.full_screen, c.window,
+                  c.music_volume, c.effects_volume, c.key_left, c.key_right, c.key_fire);
 }
 
 std::string KnownKeys(const std::string& name) {
@@ -126,7 +132,7 @@ TEST_F(PlayerRecordsTest, TheFirstStartLeavesATemplateOfEverySettingAtItsDefault
   }
   const std::string conf = Slurp(config / "settings.conf");
   for (const char* key :
-       {"calm", "pause_on_focus_loss", "full_screen", "window_size", "music_volume",
+       {"calm", "pause_on_focus_loss", "play_again", "full_screen", "window_size", "music_volume",
         "effects_volume", "key_left", "key_right", "key_fire", "music", "effects", "planets"}) {
     EXPECT_NE(conf.find(std::string("\n# ") + key + " = "), std::string::npos) << key << conf;
   }
@@ -171,7 +177,7 @@ TEST_F(PlayerRecordsTest, WithNowhereToKeepAnythingTheGamePlaysAsEverAndSaysSoOn
   PlayerRecords records({}, err);
   EXPECT_EQ(records.StartGame(true), nullptr);
   events::VirtualClock clock;
-  EXPECT_EQ(records.GameEnd(clock), nullptr) << "the box keeps its one line";
+  EXPECT_EQ(records.GameEnd(clock, false), nullptr) << "the box keeps its one line";
   EXPECT_TRUE(records.Switches({}).empty());
   records.SwitchesChanged({{"music", false}});
   EXPECT_TRUE(records.Scores().empty());
@@ -202,6 +208,53 @@ TEST_F(PlayerRecordsTest, ALiveGameIsKeptAndTheLastGameToReplayIsTheLastPlayedWi
   Spit(data / "games" / "29991231-235959-2.journal", "starzap-journal 1\n");
   EXPECT_EQ(records.KeptGame("last"), kept);
   EXPECT_EQ(records.KeptGame("best"), std::filesystem::path()) << "no table yet";
+}
+
+// Another game in the same run: its own journal, the last one closed whole; the switches as
+// the first game left them, as a new start would read them.
+TEST_F(PlayerRecordsTest, ASecondGameInTheRunHasItsOwnJournalAndTheSwitchesAsLeft) {
+  Spit(config / "settings.conf", "starzap-settings 1\nmusic = off\n");
+  PlayerRecords records(Here(), err);
+  EXPECT_EQ(records.Switches({}), (SwitchStates{{"music", false}}));
+  std::ostream* first = records.StartGame(true);
+  ASSERT_NE(first, nullptr);
+  *first << "first game\n";
+  records.SwitchesChanged({{"music", true}, {"planets", false}});
+  // A journal is named by its start's second, and a game lasts seconds.
+  const std::time_t started = std::time(nullptr);
+  while (std::time(nullptr) == started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::ostream* second = records.StartGame(true);
+  ASSERT_NE(second, nullptr);
+  *second << "second game\n";
+  EXPECT_EQ(records.Switches({{"effects", false}}),
+            (SwitchStates{{"music", true}, {"planets", false}, {"effects", false}}));
+  records.Finish(Soon());
+  std::vector<std::string> journals;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "games")) {
+    journals.push_back(Slurp(entry.path()));
+  }
+  std::ranges::sort(journals);
+  EXPECT_EQ(journals, (std::vector<std::string>{"first game\n", "second game\n"}));
+  EXPECT_EQ(Slurp(records.KeptGame("last")), "second game\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(PlayerRecordsTest, TheFirstBoxEverSaysHowToPlayAgainUntilItIsOn) {
+  for (const bool play_again : {false, true}) {
+    std::filesystem::remove_all(data);
+    PlayerRecords records(Here(), err);
+    records.StartGame(false);
+    events::VirtualClock clock;
+    events::GameEnd* end = records.GameEnd(clock, play_again);
+    ASSERT_NE(end, nullptr);
+    const scene::Form form;
+    // The table is read on the store's thread; the box waits for none.
+    records.Finish(Soon());
+    const std::string lines = end->GameOver(form);
+    const std::string hint =
+        "\nSet play_again = on in ~/config/starzap/settings.conf to play again from here.";
+    EXPECT_EQ(lines.ends_with(hint), !play_again) << lines;
+  }
 }
 
 }  // namespace

@@ -23,10 +23,12 @@ events::Handlers PlayHandlers() {
 
 // One game on its own program and virtual clock.
 struct Game {
-  Game(store::ScoreBook& book, const std::string& journal, int width_px = 1024, int height_px = 768)
+  Game(store::ScoreBook& book, const std::string& journal, int width_px = 1024, int height_px = 768,
+       const std::string& play_again_hint = "")
       : h(PlayHandlers(), width_px, height_px),
         records(
-            book, h.clock, [] { return std::string("2026-12-13T21:40:05Z"); }, journal) {
+            book, h.clock, [] { return std::string("2026-12-13T21:40:05Z"); }, journal,
+            play_again_hint) {
     h.program.game_end = &records;
     h.Start();
     h.form.Image1.SetTop(h.form.Height() - h.form.Image1.Height());
@@ -132,6 +134,16 @@ TEST(Records, AGameEndingInTwoBoxesEntersOnceAndBothBoxesTellTheSamePlace) {
   EXPECT_EQ(book.entries.size(), 1u);
   EXPECT_EQ(game.h.platform.boxes[0].prompt, game.h.platform.boxes[1].prompt);
   EXPECT_NE(game.h.platform.boxes[0].prompt.find("\nYour first game! "), std::string::npos);
+}
+
+TEST(Records, OnlyTheFirstGameEverSaysHowToPlayAgain) {
+  store::MemoryScoreBook book;
+  for (const bool first : {true, false}) {
+    Game game(book, "", 1024, 768, "Set play_again = on.");
+    game.LetTheEnemyThrough();
+    ASSERT_TRUE(game.h.program.Ended());
+    EXPECT_EQ(game.Box().ends_with("\nSet play_again = on."), first) << game.Box();
+  }
 }
 
 TEST(Records, AGameOutOfTheTableIsToldSoAndOnlyTheTablesAndTheLastTenGamesStay) {
