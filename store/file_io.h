@@ -45,9 +45,9 @@ std::filesystem::path KeepAside(const std::filesystem::path& path);
 std::string MakeFolder(const std::filesystem::path& folder);
 
 // How long a change waits for a lock another process holds. A game's own read-change-write
-// holds it for milliseconds; a lock held longer is no game's, and waiting on would outlast the
-// few seconds a game gives its files as it ends.
-inline constexpr std::chrono::milliseconds kLockPatience{1000};
+// holds it for milliseconds; a lock held longer is no game's. Shorter than the time a game gives
+// its files once its window is gone, so that a change given up is still said.
+inline constexpr std::chrono::milliseconds kLockPatience{400};
 
 // An exclusive flock on NAME.lock beside the file, held for the object's life. Never blocks:
 // while another process holds it, it is tried again now and then for at most `patience`.
