@@ -14,13 +14,24 @@ namespace store {
 JournalSink::JournalSink(const std::filesystem::path& path, Notices& notices, std::size_t cap_bytes,
                          std::chrono::milliseconds sync_every)
     : path_(path), notices_(notices), cap_bytes_(cap_bytes), sync_every_(sync_every) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd_ < 0) {
-    notices_.Once("journal", "cannot keep this game in " + path.string() + " (" + ErrnoText() +
-                                 "); playing on without it");
-    return;
-  }
   writer_ = std::thread([this] { Work(); });
+}
+
+bool JournalSink::Open() {
+  // On the writer's thread: a disk slow to make a folder or a file never holds the game's start.
+  const std::filesystem::path folder = path_.parent_path();
+  std::string why = MakeFolder(folder);
+  std::filesystem::path where = folder;
+  if (why.empty()) {
+    fd_ =
+        ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd_ >= 0) return true;
+    why = ErrnoText();
+    where = path_;
+  }
+  notices_.Once("journal", "cannot keep this game in " + where.string() + " (" + why +
+                               "); playing on without it");
+  return false;
 }
 
 JournalSink::~JournalSink() {
@@ -37,7 +48,7 @@ bool JournalSink::Close(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     closing_ = true;
     wake_.notify_all();
-    const auto closed = [this] { return closed_ || fd_ < 0; };
+    const auto closed = [this] { return closed_; };
     if (deadline == std::chrono::steady_clock::time_point::max()) {
       wake_.wait(lock, closed);
     } else if (!wake_.wait_until(lock, deadline, closed)) {
@@ -62,7 +73,7 @@ std::streamsize JournalSink::xsputn(const char* s, std::streamsize n) {
 int JournalSink::sync() {
   // Only whole lines leave: a journal cut anywhere still ends on a line break.
   const std::size_t whole = line_.rfind('\n');
-  if (whole == std::string::npos || fd_ < 0) return 0;
+  if (whole == std::string::npos) return 0;
   bool fell_behind = false, wake = false;
   {
     const std::lock_guard lock(mutex_);
@@ -118,6 +129,13 @@ void JournalSink::WriteOut(const std::string& batch) {
 }
 
 void JournalSink::Work() {
+  if (!Open()) {
+    const std::lock_guard lock(mutex_);
+    stopped_ = closed_ = true;
+    pending_.clear();
+    wake_.notify_all();
+    return;
+  }
   using Clock = std::chrono::steady_clock;
   // The file's name in its folder reaches the disk with the folder's first sync.
   bool folder_synced = false;

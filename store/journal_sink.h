@@ -30,13 +30,12 @@ inline constexpr std::size_t kJournalEagerBytes = 4096;
 
 class JournalSink : public std::streambuf {
  public:
-  // Opens (creates) the file; Ok() is false and the reason said once if it cannot be.
+  // Starts the writer, which makes the file (and its folder); one that cannot be made is said
+  // once, and the journal then takes every line and keeps none.
   JournalSink(const std::filesystem::path& path, Notices& notices,
               std::size_t cap_bytes = kJournalCapBytes,
               std::chrono::milliseconds sync_every = std::chrono::seconds(1));
   ~JournalSink() override;
-
-  bool Ok() const { return fd_ >= 0; }
   // Writes what is queued, syncs and closes; after this the journal takes nothing more.
   void Close();
   // The same on the writer's thread, waited for until the deadline at most: a disk that
@@ -50,13 +49,15 @@ class JournalSink : public std::streambuf {
 
  private:
   void Work();
+  // Makes the folder and the file, on the writer's thread; false (said) if it cannot.
+  bool Open();
   void WriteOut(const std::string& batch);
 
   const std::filesystem::path path_;
   Notices& notices_;
   const std::size_t cap_bytes_;
   const std::chrono::milliseconds sync_every_;
-  int fd_ = -1;
+  int fd_ = -1;             // on the writer thread
   std::string line_;        // on the game's thread: what came since the last flush
   std::size_t handed_ = 0;  // on the game's thread: bytes handed to the writer so far
 

@@ -91,18 +91,12 @@ void PlayerRecords::LetLastGameGo() {
 }
 
 void PlayerRecords::OpenJournal() {
-  const store::GamesFolder games(*places_.data);
-  if (const std::string why = store::MakeFolder(games.Folder()); !why.empty()) {
-    notices_.Once("journal", "cannot keep this game in " + games.Folder().string() + " (" + why +
-                                 "); playing on without it");
-    return;
-  }
+  // The folder and the file are made on the journal's own thread, not on the way to the first
+  // frame; one that cannot be made leaves the table naming a game it does not have, which
+  // --replay-best passes over.
   const std::string name = store::GamesFolder::NewName();
-  journal_ = std::make_unique<store::JournalSink>(games.PathOf(name), notices_);
-  if (!journal_->Ok()) {
-    journal_.reset();
-    return;
-  }
+  journal_ = std::make_unique<store::JournalSink>(store::GamesFolder(*places_.data).PathOf(name),
+                                                  notices_);
   journal_name_ = name;
   journal_stream_ = std::make_unique<std::ostream>(journal_.get());
 }

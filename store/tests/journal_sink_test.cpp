@@ -71,13 +71,27 @@ TEST_F(JournalSinkTest, PastTheCapTheJournalStopsAtALineAndSaysSoOnce) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
-TEST_F(JournalSinkTest, AFileThatCannotBeCreatedIsSaidOnceAndTakesEverything) {
-  JournalSink sink(data / "no-such-folder" / "game.journal", notices);
-  EXPECT_FALSE(sink.Ok());
+// The writer makes the folder and the file, so the game's thread never waits for either.
+TEST_F(JournalSinkTest, TheWriterMakesTheFolderItWritesIn) {
+  const std::filesystem::path path = data / "games" / "game.journal";
+  JournalSink sink(path, notices);
   std::ostream out(&sink);
   out << "starzap-journal 1\n" << std::flush;
+  sink.Close();
+  EXPECT_EQ(Slurp(path), "starzap-journal 1\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(JournalSinkTest, AFileThatCannotBeCreatedIsSaidOnceAndTakesEverything) {
+  Spit(data / "not-a-folder", "");
+  JournalSink sink(data / "not-a-folder" / "game.journal", notices);
+  std::ostream out(&sink);
+  for (int i = 0; i < 3; ++i) out << i << " ticks\n" << std::flush;
   EXPECT_TRUE(out.good());
-  EXPECT_NE(err.str().find("cannot keep this game"), std::string::npos);
+  sink.Close();
+  const std::string said = err.str();
+  EXPECT_NE(said.find("cannot keep this game in"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace
