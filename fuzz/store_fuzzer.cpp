@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,13 @@ void CheckSettings(const std::string& text) {
   }
   const store::SettingsText same = store::ParseSettings(store::FormatSettings(parsed, {}));
   Check(same.fault.empty(), "settings written read again");
-  Check(same.values == parsed.values, "settings written unchanged read the same");
+  // A file without its first line gains it when written, so the lines may move by one.
+  const auto texts = [](const store::SettingValues& values) {
+    std::map<std::string, std::string> text_of;
+    for (const auto& [key, value] : values) text_of[key] = value.text;
+    return text_of;
+  };
+  Check(texts(same.values) == texts(parsed.values), "settings written unchanged read the same");
   const store::SettingsText changed =
       store::ParseSettings(store::FormatSettings(parsed, {{"music", "off"}, {"planets", "on"}}));
   Check(changed.fault.empty(), "changed settings read again");
@@ -63,7 +70,7 @@ void CheckSettings(const std::string& text) {
         "a value set is the value read");
   for (const auto& [key, value] : parsed.values) {
     if (key != "music" && key != "planets") {
-      Check(changed.values.contains(key) && changed.values.at(key) == value,
+      Check(changed.values.contains(key) && changed.values.at(key).text == value.text,
             "other settings survive a rewrite");
     }
   }
