@@ -33,16 +33,17 @@ WindowParts::WindowParts(Window& window, scene::Form& form, Pictures& pictures,
 GamePlatform::GamePlatform(scene::Form& form, const events::Clock& clock,
                            const GamePlatformOptions& options)
     : clock_(clock), pictures_(options.assets) {
-  // These run on the side from here on: the pictures decode, the caption faces are looked up,
-  // the player's pad mappings are read.
-  pictures_.Preload(form);
-  font_files_.emplace();
-  pad_mappings_ = ReadPadMappings(options.gamepad_mappings);
+  // SDL first: it starts its video while no other thread reads the environment.
   if (options.start_sdl) {
     sdl_.emplace();
     if (!sdl_->Ok()) return;
     EndOnHangUp();
   }
+  // These run on the side from here on, while the window opens: the pictures decode, the
+  // caption faces are looked up, the player's pad mappings are read.
+  pictures_.Preload(form);
+  font_files_.emplace();
+  pad_mappings_ = ReadPadMappings(options.gamepad_mappings);
   // The players catch up once the device is open, after the first frame. The sound files are
   // looked for in the player's folders and then in the assets folder.
   if (options.sound) {

@@ -80,9 +80,9 @@ struct WindowParts {
 
 class GamePlatform {
  public:
-  // Starts at once what the first frame needs on the side (the pictures decode, the caption
-  // faces are looked up) while SDL starts and the window opens; the sound device opens once
-  // the first frame is up. The form gets its scale and size here; the event loop runs on
+  // Starts SDL, then what the first frame needs on the side (the pictures decode, the caption
+  // faces are looked up) while the window opens; the sound device opens once the first frame
+  // is up. The form gets its scale and size here; the event loop runs on
   // `clock`.
   GamePlatform(scene::Form& form, const events::Clock& clock, const GamePlatformOptions& options);
   GamePlatform(const GamePlatform&) = delete;

@@ -10,9 +10,34 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
+namespace {
+
+constexpr const char* kComposeFile = "XCOMPOSEFILE";
+
+// SDL's video, started without X's compose table: the game reads no text, and Xlib parses that
+// half a megabyte, a character at a time, as SDL opens its input method, which took most of
+// SDL's start. The environment changes for that alone, so no other thread may read it
+// meanwhile; the message bus, which SDL reaches as its events start and may have to launch,
+// gets the player's environment.
+int InitVideoWithoutComposeTable() {
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) return -1;
+  const char* own = std::getenv(kComposeFile);
+  const std::string own_file = own ? own : "";
+  setenv(kComposeFile, "/dev/null", 1);
+  const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (own) {
+    setenv(kComposeFile, own_file.c_str(), 1);
+  } else {
+    unsetenv(kComposeFile);
+  }
+  return result;
+}
+
+}  // namespace
 
 SdlSession::SdlSession() {
   // Keeping the screen saver off goes through the desktop's message bus, which may first have
@@ -21,7 +46,7 @@ SdlSession::SdlSession() {
   // The window is borderless, so on Wayland it needs no decoration library (which would only
   // look for its plugins and complain on standard error where there are none).
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (InitVideoWithoutComposeTable() != 0) {
     std::fprintf(stderr, "starzap: cannot start video: %s\n", SDL_GetError());
     return;
   }
