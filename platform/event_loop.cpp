@@ -2,7 +2,9 @@
 #include "platform/event_loop.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "events/program.h"
 #include "platform/key_codes.h"
@@ -80,13 +82,16 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
   }
   pads_.AddReadMappings();
   PadInput pad_input(*this, program);
-  pads_.RepeatDue(clock_.NowMs(), pad_input);
-  screenshots_.Report(note_, clock_.NowMs());
-  if (notices_) {
-    const std::string note = NoticesNote(notices_->TakeUnshown(), std::getenv("HOME"));
-    if (!note.empty()) note_.Show(note, clock_.NowMs());
+  const std::int64_t now_ms = clock_.NowMs();
+  pads_.RepeatDue(now_ms, pad_input);
+  screenshots_.Report(note_, now_ms);
+  // Every pass looks, so the environment is read only when there is something to say.
+  if (const std::vector<std::string> said =
+          notices_ ? notices_->TakeUnshown() : std::vector<std::string>();
+      !said.empty()) {
+    note_.Show(NoticesNote(said, std::getenv("HOME")), now_ms);
   }
-  note_.Update(clock_.NowMs());
+  note_.Update(now_ms);
   DeliverPending(program);
 }
 
