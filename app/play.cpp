@@ -16,6 +16,7 @@
 #include "events/recorder.h"
 #include "events/replay.h"
 #include "events/run_ending.h"
+#include "events/settings.h"
 #include "game/game.h"
 #include "game/records/held_music.h"
 #include "game/records/remembered_switches.h"
@@ -160,10 +161,10 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
   platform::Window& window = platform.GameWindow();
   // The next start opens as the player left it.
   platform.Parts().loop.OnWindowModeChanged([&] {
-    int w = 0, h = 0;
-    window.FramedSize(w, h);
-    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
-                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
+    events::Comfort now = comfort;
+    now.full_screen = window.FullScreen();
+    window.FramedSize(now.window_size.width, now.window_size.height);
+    records.SettingsChanged(events::WrittenBack(now));
   });
   for (;;) {
     if (const std::optional<int> status =
