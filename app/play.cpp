@@ -158,12 +158,11 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
 int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
          const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
          game::PlayerRecords& records) {
-  platform::Window& window = platform.GameWindow();
   // The next start opens as the player left it.
-  platform.Parts().loop.OnWindowModeChanged([&] {
+  platform.OnWindowModeChanged([&](bool full_screen, events::WindowSize framed) {
     events::Comfort now = comfort;
-    now.full_screen = window.FullScreen();
-    window.FramedSize(now.window_size.width, now.window_size.height);
+    now.full_screen = full_screen;
+    now.window_size = framed;
     records.SettingsChanged(events::WrittenBack(now));
   });
   for (;;) {
