@@ -17,6 +17,7 @@
 #include "events/recorder.h"
 #include "events/replay.h"
 #include "events/run_ending.h"
+#include "events/settings.h"
 #include "game/game.h"
 #include "game/records/remembered_switches.h"
 #include "game/run_report.h"
@@ -159,9 +160,10 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
          game::PlayerRecords& records) {
   // The next start opens as the player left it.
   platform.OnWindowModeChanged([&](bool full_screen, events::WindowSize framed) {
-    records.SettingsChanged(
-        {{"full_screen", full_screen ? "on" : "off"},
-         {"window_size", std::to_string(framed.width) + "x" + std::to_string(framed.height)}});
+    events::Comfort now = comfort;
+    now.full_screen = full_screen;
+    now.window_size = framed;
+    records.SettingsChanged(events::WrittenBack(now));
   });
   for (;;) {
     if (const std::optional<int> status =
