@@ -26,10 +26,11 @@
 #include "game/headless_replay.h"
 #include "game/records/player_records.h"
 #include "game/records/scores_listing.h"
+#include "platform/assets_folder.h"
 #include "platform/game_platform.h"
 #include "platform/key_codes.h"
 #include "platform/resource_limits.h"
-#include "platform/startup.h"
+#include "platform/say_without_terminal.h"
 #include "scene/form.h"
 #include "store/places.h"
 
@@ -86,8 +87,7 @@ platform::GamePlatformOptions PlatformOptions(const app::CommandLine& command_li
                                               const store::Places& player_folders) {
   // A titled window of --window's size for this run, or as the settings ask; else full screen,
   // and F11 gives that window.
-  const events::WindowSize framed =
-      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
+  const events::WindowSize framed = command_line.window.value_or(comfort.window_size);
   platform::GamePlatformOptions options{
       .assets = assets,
       .placement = {command_line.display},
@@ -205,7 +205,7 @@ int Main(int argc, char** argv) {
   if (platform.Ok()) {
     // Said before the window opened or while it is open, shown in it: a player who started
     // the game from a menu sees no standard error.
-    platform.Parts().loop.ShowNotices(records.Notices());
+    platform.ShowNotices(records.Notices());
     status =
         journals.replay.is_open()
             ? app::Replay(form, comfort, platform, journals.replay, command_line.replay)

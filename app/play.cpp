@@ -10,14 +10,15 @@
 #include <optional>
 #include <string>
 
+#include "app/held_music.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
 #include "events/program.h"
 #include "events/recorder.h"
 #include "events/replay.h"
 #include "events/run_ending.h"
+#include "events/settings.h"
 #include "game/game.h"
-#include "game/records/held_music.h"
 #include "game/records/remembered_switches.h"
 #include "game/run_report.h"
 #include "game/score/play_again.h"
@@ -104,7 +105,7 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
   game::GameOverAnswer answer(calls.dialogs);
   events::Dialogs& dialogs = may_play_again ? answer : calls.dialogs;
   // Held until the remembered switches are set: music left off never sounds.
-  game::HeldMusic held_music(*calls.scene.music);
+  HeldMusic held_music(*calls.scene.music);
   scene::Services scene = calls.scene;
   scene.music = &held_music;
   game::SwitchesWatch watch(calls.loop, form, [&](const game::SwitchStates& changed) {
@@ -157,13 +158,12 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
 int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
          const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
          game::PlayerRecords& records) {
-  platform::Window& window = platform.GameWindow();
   // The next start opens as the player left it.
-  platform.Parts().loop.OnWindowModeChanged([&] {
-    int w = 0, h = 0;
-    window.FramedSize(w, h);
-    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
-                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
+  platform.OnWindowModeChanged([&](bool full_screen, events::WindowSize framed) {
+    events::Comfort now = comfort;
+    now.full_screen = full_screen;
+    now.window_size = framed;
+    records.SettingsChanged(events::WrittenBack(now));
   });
   for (;;) {
     if (const std::optional<int> status =

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "events/journal.h"
+#include "platform/colour_depth.h"
 #include "platform/desktop_dpi.h"
+#include "platform/first_frame_stamp.h"
 #include "platform/hang_up.h"
 #include "platform/key_repeat.h"
 #include "platform/replay_window.h"
@@ -135,6 +137,19 @@ void GamePlatform::NewGame() {
   parts_->loop.NewGame();
   // A new start's window is opaque and takes every click, whatever the last game left.
   parts_->desktop.SetWindowLongA(window_->NativeHandle(), events::GWL_EXSTYLE, 0);
+}
+
+void GamePlatform::ShowNotices(store::Notices& notices) {
+  parts_->loop.ShowNotices(notices);
+}
+
+void GamePlatform::OnWindowModeChanged(
+    std::function<void(bool full_screen, events::WindowSize framed)> changed) {
+  parts_->loop.OnWindowModeChanged([this, changed = std::move(changed)] {
+    events::WindowSize framed;
+    window_->FramedSize(framed.width, framed.height);
+    changed(window_->FullScreen(), framed);
+  });
 }
 
 void GamePlatform::CloseWindow() {

@@ -1,11 +1,9 @@
 // Where the program looks for its pictures and sounds: beside the binary, then the copy
-// installed with it, then the configured install folder. And SDL's start, which leaves the
-// environment as it found it.
-#include "platform/startup.h"
+// installed with it, then the configured install folder.
+#include "platform/assets_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,27 +51,6 @@ TEST(AssetsFolder, BesideTheBinaryThenInstalledWithItThenTheConfiguredOne) {
     EXPECT_EQ(found, c.found == "installed" ? "/configured/starzap/" : binary_folder + c.found);
     fs::remove_all(root);
   }
-}
-
-// SDL's video starts without X's compose table; whatever the game starts later gets the
-// player's own back, or none if there was none.
-TEST(SdlSession, LeavesThePlayersComposeFileAsItFoundIt) {
-  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-  for (const char* own : {static_cast<const char*>(nullptr), "/home/player/.XCompose"}) {
-    SCOPED_TRACE(own ? own : "none set");
-    if (own) {
-      ::setenv("XCOMPOSEFILE", own, 1);
-    } else {
-      ::unsetenv("XCOMPOSEFILE");
-    }
-    {
-      const SdlSession session;
-      ASSERT_TRUE(session.Ok());
-      const char* after = std::getenv("XCOMPOSEFILE");
-      EXPECT_EQ(after ? std::string(after) : "(none)", own ? own : "(none)");
-    }
-  }
-  ::unsetenv("XCOMPOSEFILE");
 }
 
 }  // namespace
