@@ -10,9 +10,9 @@
 #include <string>
 
 #include "events/clock.h"
+#include "events/journal_replay.h"
 #include "events/menu.h"
 #include "events/platform.h"
-#include "events/replay.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/effect_player.h"
 #include "platform/audio/music_player.h"
@@ -74,7 +74,7 @@ struct WindowParts {
   Screenshots screenshots;
   KeyState keys;
   Gamepads pads;
-  EventLoop loop;
+  SdlEventLoop loop;
   SdlDesktopCalls desktop;
 };
 

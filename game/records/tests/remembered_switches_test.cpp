@@ -78,7 +78,7 @@ TEST(HeldMusic, HandsOnOnlyTheStateAskedForOnceReleased) {
 }
 
 // A switch set at start is the settings' own state: only the player's clicks after it count.
-class CountingLoop : public events::EventLoop {
+class CountingLoop : public events::InputSource {
  public:
   void WaitAndPump(events::Program&, std::optional<std::int64_t>) override {}
   void Present() override { ++presented; }

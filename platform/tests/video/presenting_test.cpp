@@ -104,7 +104,7 @@ class Presenting : public ::testing::Test {
       form, clock, {.assets = STARZAP_ASSETS_DIR, .scale = 1, .start_sdl = false, .sound = false}};
   Window& window = Opened(platform).GameWindow();
   Presenter& presenter = platform.Parts().presenter;
-  EventLoop& loop = platform.Parts().loop;
+  SdlEventLoop& loop = platform.Parts().loop;
   events::Program program{form, clock, platform.Calls(), TestHandlers()};
 };
 
