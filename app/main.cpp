@@ -206,7 +206,7 @@ int Main(int argc, char** argv) {
   if (platform.Ok()) {
     // Said before the window opened or while it is open, shown in it: a player who started
     // the game from a menu sees no standard error.
-    platform.Parts().loop.ShowNotices(records.Notices());
+    platform.ShowNotices(records.Notices());
     status =
         journals.replay.is_open()
             ? app::ReplayInWindow(form, comfort, platform, journals.replay, command_line.replay)

@@ -190,13 +190,11 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
 int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
          const events::Clock& clock, const CommandLine& command_line, std::ofstream& record,
          game::PlayerRecords& records) {
-  platform::Window& window = platform.GameWindow();
   // The next start opens as the player left it.
-  platform.Parts().loop.OnWindowModeChanged([&] {
-    int w = 0, h = 0;
-    window.FramedSize(w, h);
-    records.SettingsChanged({{"full_screen", window.FullScreen() ? "on" : "off"},
-                             {"window_size", std::to_string(w) + "x" + std::to_string(h)}});
+  platform.OnWindowModeChanged([&](bool full_screen, events::WindowSize framed) {
+    records.SettingsChanged(
+        {{"full_screen", full_screen ? "on" : "off"},
+         {"window_size", std::to_string(framed.width) + "x" + std::to_string(framed.height)}});
   });
   for (;;) {
     if (const std::optional<int> status =

@@ -1,4 +1,4 @@
-// The 37 event handlers of the window, by name. The game fills them in; an empty one does
+// The 37 event handlers of the window, one slot each. The game fills them in; an empty one does
 // nothing when its event comes.
 #pragma once
 
@@ -16,50 +16,60 @@ using Handler = void (*)(Program&);
 using KeyHandler = void (*)(Program&, std::int16_t key_code, std::int16_t shift);
 using MouseHandler = void (*)(Program&, std::int16_t button, std::int16_t shift, float x, float y);
 
-// Every handler without arguments, one line each: it makes the slot in Handlers and the row in
-// kPlainHandlers. The name is object_event, and the program binds the handler to that object's
-// event by it. Timers that fall due together tick in this order.
+// The handlers without arguments, one line each: an object and its event, which name the
+// handler (Label3_Click) and make its slot in Handlers and its row in kPlainHandlers. The
+// program binds each to its object's event through the object itself, and the game fills each
+// slot from its function of that name, so a name that fits no object, event or function does
+// not compile. The form's own come from start-up and the window.
+#define EVENTS_FORM_HANDLERS(X) \
+  X(Form, Load)                 \
+  X(Form, Resize)
+
+// The objects' own. Timers that fall due together tick in this order.
+#define EVENTS_OBJECT_HANDLERS(X) \
+  X(Label1, Change)               \
+  X(Label3, Click)                \
+  X(Label4, Click)                \
+  X(Label8, Click)                \
+  X(Label9, Click)                \
+  X(Label10, Click)               \
+  X(Label12, Click)               \
+  X(Label21, Click)               \
+  X(Label22, Click)               \
+  X(Timer1, Timer)                \
+  X(Timer2, Timer)                \
+  X(Timer3, Timer)                \
+  X(Timer4, Timer)                \
+  X(Timer5, Timer)                \
+  X(Timer6, Timer)                \
+  X(Timer7, Timer)                \
+  X(Timer8, Timer)                \
+  X(Timer9, Timer)                \
+  X(Timer10, Timer)               \
+  X(Timer11, Timer)               \
+  X(Timer12, Timer)               \
+  X(Timer13, Timer)               \
+  X(Timer14, Timer)               \
+  X(Timer15, Timer)               \
+  X(Timer16, Timer)               \
+  X(Timer17, Timer)               \
+  X(Timer18, Timer)               \
+  X(Timer19, Timer)               \
+  X(Timer20, Timer)               \
+  X(Timer21, Timer)               \
+  X(Timer22, Timer)               \
+  X(Timer23, Timer)               \
+  X(Timer24, Timer)
+
+// Every handler without arguments.
 #define EVENTS_PLAIN_HANDLERS(X) \
-  X(Form_Load)                   \
-  X(Form_Resize)                 \
-  X(Label1_Change)               \
-  X(Label3_Click)                \
-  X(Label4_Click)                \
-  X(Label8_Click)                \
-  X(Label9_Click)                \
-  X(Label10_Click)               \
-  X(Label12_Click)               \
-  X(Label21_Click)               \
-  X(Label22_Click)               \
-  X(Timer1_Timer)                \
-  X(Timer2_Timer)                \
-  X(Timer3_Timer)                \
-  X(Timer4_Timer)                \
-  X(Timer5_Timer)                \
-  X(Timer6_Timer)                \
-  X(Timer7_Timer)                \
-  X(Timer8_Timer)                \
-  X(Timer9_Timer)                \
-  X(Timer10_Timer)               \
-  X(Timer11_Timer)               \
-  X(Timer12_Timer)               \
-  X(Timer13_Timer)               \
-  X(Timer14_Timer)               \
-  X(Timer15_Timer)               \
-  X(Timer16_Timer)               \
-  X(Timer17_Timer)               \
-  X(Timer18_Timer)               \
-  X(Timer19_Timer)               \
-  X(Timer20_Timer)               \
-  X(Timer21_Timer)               \
-  X(Timer22_Timer)               \
-  X(Timer23_Timer)               \
-  X(Timer24_Timer)
+  EVENTS_FORM_HANDLERS(X)        \
+  EVENTS_OBJECT_HANDLERS(X)
 
 struct Handlers {
   KeyHandler Form_KeyDown = nullptr;
   MouseHandler Form_MouseMove = nullptr;
-#define EVENTS_SLOT(name) Handler name = nullptr;
+#define EVENTS_SLOT(object, event) Handler object##_##event = nullptr;
   EVENTS_PLAIN_HANDLERS(EVENTS_SLOT)
 #undef EVENTS_SLOT
   // The menu's commands, top to bottom: which of the clicks above the platform may ask for.
@@ -77,7 +87,7 @@ struct HandlerSlot {
 };
 
 inline constexpr auto kPlainHandlers = std::to_array<HandlerSlot>({
-#define EVENTS_ROW(name) {#name, &Handlers::name},
+#define EVENTS_ROW(object, event) {#object "_" #event, &Handlers::object##_##event},
     EVENTS_PLAIN_HANDLERS(EVENTS_ROW)
 #undef EVENTS_ROW
 });

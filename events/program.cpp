@@ -2,7 +2,6 @@
 // handlers (or under a message box), fatal errors reported once.
 #include "events/program.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "events/menu.h"
@@ -32,27 +31,25 @@ Program::Program(scene::Form& form, const Clock& clock, Platform platform, const
 }
 
 void Program::Bind() {
-  for (const HandlerSlot& row : kPlainHandlers) {
-    const Handler handler = handlers_.*row.slot;
-    // Load and Resize come from start-up and the window, which call their slots.
-    if (row.Object() == "Form" && (row.Event() == "Load" || row.Event() == "Resize")) continue;
-    scene::SceneObject* object = form.Find(row.Object());
-    auto* timer = dynamic_cast<scene::Timer*>(object);
-    auto* label = dynamic_cast<scene::Label*>(object);
-    if (timer && row.Event() == "Timer") {
-      timers_.Add(*timer);
-      timer_handlers_.push_back(handler);
-    } else if (label && row.Event() == "Click") {
-      clicks_.emplace_back(label, handler);
-    } else if (label && row.Event() == "Change") {
-      // Writing the caption raises its Change inside the write.
-      label->SetChangeHandler([this, handler] {
-        if (handler) handler(*this);
-      });
-    } else {
-      throw std::logic_error("no event for the handler " + std::string(row.name));
-    }
-  }
+#define EVENTS_BIND(object, event) Bind##event(form.object, handlers_.object##_##event);
+  EVENTS_OBJECT_HANDLERS(EVENTS_BIND)
+#undef EVENTS_BIND
+}
+
+void Program::BindTimer(scene::Timer& timer, Handler handler) {
+  timers_.Add(timer);
+  timer_handlers_.push_back(handler);
+}
+
+void Program::BindClick(const scene::Label& label, Handler handler) {
+  clicks_.emplace_back(&label, handler);
+}
+
+void Program::BindChange(scene::Label& label, Handler handler) {
+  // Writing the caption raises its Change inside the write.
+  label.SetChangeHandler([this, handler] {
+    if (handler) handler(*this);
+  });
 }
 
 void Program::Start() {

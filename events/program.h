@@ -108,9 +108,11 @@ class Program {
   void RunHandler(const std::function<void()>& call);
   void ReportFatal(const scene::RuntimeError& error);
   void End();
-  // Ties each handler to the event of the object its name gives; a name that fits no object
-  // is a fault of the build, found at once.
+  // Ties each object's handler to that object's event, in the order of the handlers' list.
   void Bind();
+  void BindTimer(scene::Timer& timer, Handler handler);
+  void BindClick(const scene::Label& label, Handler handler);
+  void BindChange(scene::Label& label, Handler handler);
   Handler ClickHandler(const scene::SceneObject* object) const;
 
   const Clock& clock_;

@@ -1,4 +1,4 @@
-// The game: every handler of the window, bound by name.
+// The game: every handler of the window, each bound to its object's event.
 #pragma once
 
 #include "events/handlers.h"

@@ -135,6 +135,19 @@ void GamePlatform::NewGame() {
   parts_->desktop.SetWindowLongA(window_->NativeHandle(), events::GWL_EXSTYLE, 0);
 }
 
+void GamePlatform::ShowNotices(store::Notices& notices) {
+  parts_->loop.ShowNotices(notices);
+}
+
+void GamePlatform::OnWindowModeChanged(
+    std::function<void(bool full_screen, events::WindowSize framed)> changed) {
+  parts_->loop.OnWindowModeChanged([this, changed = std::move(changed)] {
+    events::WindowSize framed;
+    window_->FramedSize(framed.width, framed.height);
+    changed(window_->FullScreen(), framed);
+  });
+}
+
 void GamePlatform::CloseWindow() {
   // Off the screen first: what the parts close after it the player does not wait for.
   if (window_ && window_->Ok()) window_->Withdraw();

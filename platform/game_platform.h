@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "events/clock.h"
+#include "events/comfort.h"
 #include "events/journal_replay.h"
 #include "events/menu.h"
 #include "events/platform.h"
@@ -34,6 +36,7 @@
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "scene/form.h"
+#include "store/notices.h"
 
 namespace platform {
 
@@ -106,10 +109,17 @@ class GamePlatform {
   void NewGame();
 
   // These need Ok().
-  Window& GameWindow() { return *window_; }
-  WindowParts& Parts() { return *parts_; }
+  // What the store says of the player's files is shown in the window's note too, as it comes.
+  void ShowNotices(store::Notices& notices);
+  // Told after the player switched between full screen and the titled window: which it is now,
+  // and the titled window's size.
+  void OnWindowModeChanged(
+      std::function<void(bool full_screen, events::WindowSize framed)> changed);
 
  private:
+  // The tests that drive the window and its parts themselves.
+  friend struct GamePlatformInside;
+
   // Stands in for the effects without a sound device.
   class Silence : public events::SoundCall {
    public:

@@ -33,13 +33,6 @@ std::vector<Timer*> Form::Timers() const {
   return timers;
 }
 
-SceneObject* Form::Find(std::string_view name) const {
-  for (SceneObject* object : layout_) {
-    if (name == object->Name()) return object;
-  }
-  return nullptr;
-}
-
 void Form::RecordDamage(const Area& area) {
   if (!area.Empty()) damage_.push_back(area);
 }

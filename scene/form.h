@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "scene/objects.h"
@@ -42,8 +41,6 @@ class Form {
   const std::vector<SceneObject*>& LayoutOrder() const { return layout_; }
   // The timers, in layout order.
   std::vector<Timer*> Timers() const;
-  // The object of that name, or none.
-  SceneObject* Find(std::string_view name) const;
 
   // Areas touched by property writes since the last TakeDamage.
   void RecordDamage(const Area& area);

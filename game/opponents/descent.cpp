@@ -1,7 +1,6 @@
 // The enemy ship falls 25 + score twips a tick; past the bottom edge the game is lost.
 #include "game/opponents/descent.h"
 
-#include "game/opponents/opponents.h"
 #include "scene/conversions.h"
 
 namespace game {
@@ -20,10 +19,6 @@ void Timer2_Timer(events::Program& program) {
   }
   const double score = scene::TextToDouble(form.Label1.Caption());
   enemy.SetTop(static_cast<float>(score + (static_cast<double>(enemy.Top()) + 25)));
-}
-
-void BindDescent(events::Handlers& handlers) {
-  handlers.Timer2_Timer = Timer2_Timer;
 }
 
 }  // namespace game

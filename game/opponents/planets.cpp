@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "game/opponents/opponents.h"
 #include "scene/conversions.h"
 
 namespace game {
@@ -83,16 +82,6 @@ void Timer19_Timer(events::Program& program) {
 }
 void Timer21_Timer(events::Program& program) {
   NewSpeed(program, kBodies[2]);
-}
-
-void BindPlanets(events::Handlers& handlers) {
-  handlers.Timer16_Timer = Timer16_Timer;
-  handlers.Timer17_Timer = Timer17_Timer;
-  handlers.Timer18_Timer = Timer18_Timer;
-  handlers.Timer19_Timer = Timer19_Timer;
-  handlers.Timer20_Timer = Timer20_Timer;
-  handlers.Timer21_Timer = Timer21_Timer;
-  handlers.Label8_Click = Label8_Click;
 }
 
 }  // namespace game

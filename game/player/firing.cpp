@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "game/player/beam_timeout.h"
-#include "game/player/player.h"
 #include "scene/conversions.h"
 #include "scene/errors.h"
 
@@ -122,11 +120,6 @@ float ReturnedEnemyLeft(float r, float window_width, float enemy_width) {
   // Only the Lefts that would start off the left edge move; E to 2E thus comes up twice as often.
   if (left < enemy_width) left = static_cast<float>(static_cast<double>(left) + enemy_width);
   return left;
-}
-
-void BindFiring(events::Handlers& handlers) {
-  handlers.Form_KeyDown = Form_KeyDown;
-  handlers.Timer1_Timer = Timer1_Timer;
 }
 
 }  // namespace game

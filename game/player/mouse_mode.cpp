@@ -2,7 +2,6 @@
 #include "game/player/mouse_mode.h"
 
 #include "game/menu_switch.h"
-#include "game/player/player.h"
 #include "scene/conversions.h"
 #include "scene/geometry.h"
 
@@ -32,12 +31,6 @@ void Form_MouseMove(events::Program& program, std::int16_t, std::int16_t, float,
   program.desktop.GetCursorPos(cursor);
   program.form.Label23.SetCaption("X: " + scene::LongToText(cursor.x) +
                                   "   Y: " + scene::LongToText(cursor.y));
-}
-
-void BindMouseMode(events::Handlers& handlers) {
-  handlers.Label22_Click = Label22_Click;
-  handlers.Timer23_Timer = Timer23_Timer;
-  handlers.Form_MouseMove = Form_MouseMove;
 }
 
 }  // namespace game

@@ -51,12 +51,8 @@ TEST(Layout, DrawsEveryObjectInItsPlace) {
   EXPECT_EQ(order, expected);
 }
 
-TEST(Layout, FindsObjectsByName) {
+TEST(Layout, HoldsTwentyFourTimers) {
   Form form;
-  EXPECT_EQ(form.Find("Label10"), &form.Label10);
-  EXPECT_EQ(form.Find("Timer1"), &form.Timer1);
-  EXPECT_EQ(form.Find("Timer"), nullptr);
-  EXPECT_EQ(form.Find("Form1"), nullptr);
   EXPECT_EQ(form.Timers().size(), 24u);
 }
 

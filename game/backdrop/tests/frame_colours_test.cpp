@@ -4,7 +4,7 @@
 #include <array>
 
 #include "events/testing/fake_platform.h"
-#include "game/backdrop/backdrop.h"
+#include "game/backdrop/tests/backdrop_handlers.h"
 
 namespace game {
 namespace {
@@ -21,9 +21,7 @@ const std::array<std::array<Channels, 5>, 2> kColours{{
 }};
 
 TEST(FrameColours, EachTickColoursTheLinesInOrderRedGreenBlue) {
-  events::Handlers handlers;
-  BindBackdrop(handlers);
-  events::testing::Harness h(handlers);
+  events::testing::Harness h(BackdropHandlers());
   h.Start();
 
   for (std::size_t tick = 0; tick < kColours.size(); ++tick) {
@@ -46,9 +44,7 @@ struct OneSecond {
 };
 
 OneSecond PlayOneSecond(bool calm) {
-  events::Handlers handlers;
-  BindBackdrop(handlers);
-  events::testing::Harness h(handlers);
+  events::testing::Harness h(BackdropHandlers());
   h.program.comfort.calm = calm;
   h.Start();
   int changes = 0;

@@ -5,16 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "events/testing/fake_platform.h"
-#include "game/backdrop/backdrop.h"
+#include "game/backdrop/tests/backdrop_handlers.h"
 
 namespace game {
 namespace {
-
-events::Handlers Backdrop() {
-  events::Handlers handlers;
-  BindBackdrop(handlers);
-  return handlers;
-}
 
 TEST(Stars, TenTicksMoveEachStarByItsOwnStepAndKeepItsColumn) {
   struct Row {
@@ -28,7 +22,7 @@ TEST(Stars, TenTicksMoveEachStarByItsOwnStepAndKeepItsColumn) {
       {"Shape9", &scene::Form::Shape9, 3720, 9080},   {"Shape8", &scene::Form::Shape8, 1200, 7650},
       {"Shape7", &scene::Form::Shape7, 14040, 10660}, {"Shape6", &scene::Form::Shape6, 7920, 6850},
   };
-  events::testing::Harness h(Backdrop());
+  events::testing::Harness h(BackdropHandlers());
   h.Start();
 
   h.RunFor(1000);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "events/testing/fake_platform.h"
-#include "game/backdrop/backdrop.h"
+#include "game/backdrop/tests/backdrop_handlers.h"
 
 namespace game {
 namespace {
@@ -32,9 +32,7 @@ TEST(Streaks, OneTickMovesEachStreakByItsOwnStep) {
       {"Line4", &scene::Form::Line4, {3360, 1900, 2020}},
       {"Line5", &scene::Form::Line5, {5640, 2210, 2450}},
   };
-  events::Handlers handlers;
-  BindBackdrop(handlers);
-  events::testing::Harness h(handlers);
+  events::testing::Harness h(BackdropHandlers());
   h.Start();
 
   h.RunFor(100);

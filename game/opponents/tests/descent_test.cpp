@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "events/testing/fake_platform.h"
-#include "game/opponents/opponents.h"
 
 namespace game {
 namespace {
 
 events::Handlers DescentHandlers() {
-  events::Handlers handlers;
-  BindDescent(handlers);
-  return handlers;
+  return {.Timer2_Timer = Timer2_Timer};
 }
 
 // Odd pixel sizes give a window of 15345 x 11505 twips, whose halves are not whole.

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "events/testing/fake_platform.h"
-#include "game/opponents/opponents.h"
 #include "scene/conversions.h"
 
 namespace game {
@@ -34,9 +33,13 @@ const Body kBodies[] = {
 };
 
 events::Handlers Planets() {
-  events::Handlers handlers;
-  BindPlanets(handlers);
-  return handlers;
+  return {.Label8_Click = Label8_Click,
+          .Timer16_Timer = Timer16_Timer,
+          .Timer17_Timer = Timer17_Timer,
+          .Timer18_Timer = Timer18_Timer,
+          .Timer19_Timer = Timer19_Timer,
+          .Timer20_Timer = Timer20_Timer,
+          .Timer21_Timer = Timer21_Timer};
 }
 
 TEST(Planets, ABodyAtTheBottomFallsOnceMoreAndOnePastItComesBackSquareAboveTheTop) {

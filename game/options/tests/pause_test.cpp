@@ -1,9 +1,14 @@
 // Pausing stops only the enemy's fall, hides both ships and sets the players' pause flag;
 // resuming undoes exactly that, whatever the state before.
+#include "game/options/pause.h"
+
 #include <gtest/gtest.h>
 
-#include "game/options/options.h"
+#include "game/opponents/descent.h"
+#include "game/options/form_resize.h"
+#include "game/options/sound.h"
 #include "game/options/tests/menu_fixture.h"
+#include "game/options/window_commands.h"
 
 namespace game {
 namespace {
@@ -72,10 +77,16 @@ TEST(Pause, ShotsStillFireAndScoreAgainstTheFrozenEnemy) {
 }
 
 TEST(Pause, ResumingAfterTheEnemyGotThroughSetsItFallingAgain) {
-  events::Handlers handlers;
-  handlers.Timer2_Timer = GameHandlers().Timer2_Timer;  // no game-over timer to end the run
-  BindOptions(handlers);
-  Game game(handlers);
+  // The menu's and the enemy's fall, with no game-over timer to end the run.
+  Game game({.Form_Load = Form_Load,
+             .Form_Resize = Form_Resize,
+             .Label3_Click = Label3_Click,
+             .Label4_Click = Label4_Click,
+             .Label9_Click = Label9_Click,
+             .Label10_Click = Label10_Click,
+             .Label12_Click = Label12_Click,
+             .Label21_Click = Label21_Click,
+             .Timer2_Timer = Timer2_Timer});
   scene::Form& form = game.h.form;
   for (int second = 0; second < 120 && form.Timer2.Enabled(); ++second) game.h.RunFor(1000);
   ASSERT_FALSE(form.Timer2.Enabled()) << "the enemy never got through";

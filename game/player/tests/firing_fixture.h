@@ -6,19 +6,20 @@
 #include <initializer_list>
 
 #include "events/testing/fake_platform.h"
-#include "game/player/player.h"
+#include "game/player/beam_timeout.h"
+#include "game/player/firing.h"
 
 namespace game {
 
 // The firing handlers, with the effect names start-up gives.
 inline events::Handlers FiringHandlers() {
-  events::Handlers handlers;
-  BindFiring(handlers);
-  handlers.Form_Load = [](events::Program& program) {
-    program.vars.HitSoundFile = "bm.zunt";
-    program.vars.ShotSoundFile = "zp.zunt";
-  };
-  return handlers;
+  return {.Form_KeyDown = Form_KeyDown,
+          .Form_Load =
+              [](events::Program& program) {
+                program.vars.HitSoundFile = "bm.zunt";
+                program.vars.ShotSoundFile = "zp.zunt";
+              },
+          .Timer1_Timer = Timer1_Timer};
 }
 
 class FiringTest : public ::testing::Test {

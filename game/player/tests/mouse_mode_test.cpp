@@ -1,10 +1,11 @@
 // In mouse mode the ship's left edge goes to 14.3 times the pointer's screen x (in standard
 // pixels), unclamped;
 // the readout shows the pointer's screen position in both modes.
+#include "game/player/mouse_mode.h"
+
 #include <gtest/gtest.h>
 
 #include "events/testing/fake_platform.h"
-#include "game/player/player.h"
 #include "scene/hit_test.h"
 
 namespace game {
@@ -15,9 +16,9 @@ class MouseMode : public ::testing::Test {
   MouseMode() : h(Bound()) { h.Start(); }
 
   static events::Handlers Bound() {
-    events::Handlers handlers;
-    BindMouseMode(handlers);
-    return handlers;
+    return {.Form_MouseMove = Form_MouseMove,
+            .Label22_Click = Label22_Click,
+            .Timer23_Timer = Timer23_Timer};
   }
 
   void ClickMouseModeSwitch() {

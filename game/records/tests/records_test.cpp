@@ -5,20 +5,23 @@
 #include <gtest/gtest.h>
 
 #include "events/testing/fake_platform.h"
-#include "game/opponents/opponents.h"
-#include "game/player/player.h"
+#include "game/opponents/descent.h"
+#include "game/player/beam_timeout.h"
+#include "game/player/firing.h"
 #include "game/records/tests/time_zone.h"
-#include "game/score/score.h"
+#include "game/score/game_over.h"
+#include "game/score/rank.h"
 
 namespace game {
 namespace {
 
+// Firing, the enemy's fall and the score: the handlers that play a game to its end.
 events::Handlers PlayHandlers() {
-  events::Handlers handlers;
-  BindFiring(handlers);
-  BindDescent(handlers);
-  BindScore(handlers);
-  return handlers;
+  return {.Form_KeyDown = Form_KeyDown,
+          .Label1_Change = Label1_Change,
+          .Timer1_Timer = Timer1_Timer,
+          .Timer2_Timer = Timer2_Timer,
+          .Timer11_Timer = Timer11_Timer};
 }
 
 // One game on its own program and virtual clock.

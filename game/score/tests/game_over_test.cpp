@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "events/testing/fake_platform.h"
-#include "game/opponents/opponents.h"
-#include "game/player/player.h"
-#include "game/score/score.h"
+#include "game/opponents/descent.h"
+#include "game/player/beam_timeout.h"
+#include "game/player/firing.h"
+#include "game/score/rank.h"
 
 namespace game {
 namespace {
@@ -27,12 +28,12 @@ void ProbeTick(events::Program& program) {
 }
 
 events::Handlers PlayHandlers() {
-  events::Handlers handlers;
-  BindFiring(handlers);
-  BindDescent(handlers);
-  BindScore(handlers);
-  handlers.Timer3_Timer = ProbeTick;
-  return handlers;
+  return {.Form_KeyDown = Form_KeyDown,
+          .Label1_Change = Label1_Change,
+          .Timer1_Timer = Timer1_Timer,
+          .Timer2_Timer = Timer2_Timer,
+          .Timer3_Timer = ProbeTick,
+          .Timer11_Timer = Timer11_Timer};
 }
 
 class GameOverTest : public ::testing::Test {

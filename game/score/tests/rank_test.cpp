@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "events/testing/fake_platform.h"
-#include "game/score/score.h"
+#include "game/score/game_over.h"
 
 namespace game {
 namespace {
 
 events::Handlers ScoreHandlers() {
-  events::Handlers handlers;
-  BindScore(handlers);
-  return handlers;
+  return {.Label1_Change = Label1_Change, .Timer11_Timer = Timer11_Timer};
 }
 
 struct RankCase {

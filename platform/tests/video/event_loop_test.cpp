@@ -14,6 +14,7 @@
 #include "events/menu.h"
 #include "events/program.h"
 #include "platform/game_platform.h"
+#include "platform/tests/video/game_platform_inside.h"
 
 namespace platform {
 namespace {
@@ -43,9 +44,9 @@ struct Rig {
   ~Rig() { rig = nullptr; }
 
   // Takes whatever is queued and delivers it, waiting a few milliseconds at most.
-  void Pump() { platform.Parts().loop.WaitAndPump(*program, clock.NowMs()); }
-  std::uint32_t WindowId() { return platform.GameWindow().Id(); }
-  MessageBoxes& Boxes() { return platform.Parts().boxes; }
+  void Pump() { GamePlatformInside::Parts(platform).loop.WaitAndPump(*program, clock.NowMs()); }
+  std::uint32_t WindowId() { return GamePlatformInside::GameWindow(platform).Id(); }
+  MessageBoxes& Boxes() { return GamePlatformInside::Parts(platform).boxes; }
 
   scene::Form form;
   events::SteadyClock clock;
@@ -223,6 +224,23 @@ TEST(SdlEventLoop, MinimizeAndRestoreEachRaiseOneResize) {
   }
 }
 
+// F11 tells the game which the window now is and the titled window's size, which the next start
+// opens with.
+TEST(EventLoop, EachSwitchOfFullScreenTellsTheNewModeAndTheTitledSize) {
+  Rig r(events::Handlers{});
+  std::vector<std::string> told;
+  r.platform.OnWindowModeChanged([&](bool full_screen, events::WindowSize framed) {
+    told.push_back(std::string(full_screen ? "full screen " : "titled ") +
+                   std::to_string(framed.width) + "x" + std::to_string(framed.height));
+  });
+  for (int press = 0; press < 2; ++press) {
+    Push(SDL_KEYDOWN, SDLK_F11);
+    Push(SDL_KEYUP, SDLK_F11);
+    r.Pump();
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"titled 800x600", "full screen 800x600"}));
+}
+
 // A virtual pad: its south button tapped within one batch reads as Space held in its own
 // KeyDown, Start runs the menu's pause command, and a box takes only the south button or Start
 // pressed and released while it is open, as its OK (a button held from play would end the game
@@ -243,7 +261,7 @@ TEST(SdlEventLoop, GamepadInputGoesTheKeyboardsWayAndOnlyItsConfirmIntoABox) {
   };
   h.menu = menu;
   Rig r(h);
-  r.platform.Parts().pads.Open(kDefaultKeyRepeat);
+  GamePlatformInside::Parts(r.platform).pads.Open(kDefaultKeyRepeat);
   SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtual(
       SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0));
   ASSERT_NE(pad, nullptr) << SDL_GetError();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/tests/video/game_platform_inside.h"
+
 namespace platform {
 namespace {
 
@@ -33,9 +35,9 @@ TEST(GamePlatform, FormFontsAndWindowShareTheScaleAndAReplayTakesItsJournals) {
                            .sound = false});
     ASSERT_TRUE(platform.Ok());
     int width = 0, height = 0;
-    platform.GameWindow().Size(width, height);
+    GamePlatformInside::GameWindow(platform).Size(width, height);
     EXPECT_EQ(form.TwipsPerPixel(), c.twips_per_pixel);
-    EXPECT_EQ(platform.Parts().fonts.TwipsPerPixel(), c.twips_per_pixel);
+    EXPECT_EQ(GamePlatformInside::Parts(platform).fonts.TwipsPerPixel(), c.twips_per_pixel);
     EXPECT_EQ(form.Width(), width * c.twips_per_pixel);
     EXPECT_EQ(form.Height(), height * c.twips_per_pixel);
   }

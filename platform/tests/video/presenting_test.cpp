@@ -8,6 +8,7 @@
 
 #include "events/program.h"
 #include "platform/game_platform.h"
+#include "platform/tests/video/game_platform_inside.h"
 
 // Last: it brings the X11 headers and their macros.
 #include <SDL_syswm.h>
@@ -102,9 +103,9 @@ class Presenting : public ::testing::Test {
   events::VirtualClock clock;
   GamePlatform platform{
       form, clock, {.assets = STARZAP_ASSETS_DIR, .scale = 1, .start_sdl = false, .sound = false}};
-  Window& window = Opened(platform).GameWindow();
-  Presenter& presenter = platform.Parts().presenter;
-  SdlEventLoop& loop = platform.Parts().loop;
+  Window& window = GamePlatformInside::GameWindow(Opened(platform));
+  Presenter& presenter = GamePlatformInside::Parts(platform).presenter;
+  SdlEventLoop& loop = GamePlatformInside::Parts(platform).loop;
   events::Program program{form, clock, platform.Calls(), TestHandlers()};
 };
 
