@@ -7,7 +7,7 @@
 #include <charconv>
 #include <functional>
 
-#include "game/records/setting_defaults.h"
+#include "events/settings.h"
 
 namespace app {
 namespace {
@@ -51,24 +51,35 @@ std::string TakeScale(CommandLine& c, const std::string& value) {
 
 std::string TakeWindow(CommandLine& c, const std::string& value) {
   c.window = events::ParseWindowSize(value);
-  return c.window ? std::string() : "'" + value + "' is no window size such as 800x600";
+  if (c.window) return {};
+  return "'" + value + "' is no window size such as " +
+         events::WindowSizeText(events::Comfort{}.window_size);
 }
 
-// An option that sets a comfort setting for this run; its value is checked with the rest.
-std::function<std::string(CommandLine&, const std::string&)> Setting(const char* key,
-                                                                     const char* fixed = "") {
-  return [key, fixed](CommandLine& c, const std::string& value) {
-    c.settings.emplace_back(key, *fixed ? std::string(fixed) : value);
-    return std::string();
-  };
-}
-
-std::function<std::string(CommandLine&, const std::string&)> TakeSwitch(const char* name) {
-  return [name](CommandLine& c, const std::string& value) {
-    if (value != "on" && value != "off") return "'" + value + "' is neither on nor off";
-    c.switches[name] = value == "on";
-    return std::string();
-  };
+// A setting's option for this run. A menu switch's value is checked here; any other's with
+// the settings file's, where the keys' names are known.
+Option SettingOption(const events::Setting& setting) {
+  const std::string key = setting.key;
+  std::function<std::string(CommandLine&, const std::string&)> apply;
+  if (events::IsMenuSwitch(setting)) {
+    apply = [key](CommandLine& c, const std::string& value) {
+      const std::optional<bool> on = events::ParseOnOff(value);
+      if (!on) return "'" + value + "' is neither on nor off";
+      c.switches[key] = *on;
+      return std::string();
+    };
+  } else if (!*setting.value_name) {
+    apply = [key](CommandLine& c, const std::string&) {
+      c.settings.emplace_back(key, events::OnOffText(true));
+      return std::string();
+    };
+  } else {
+    apply = [key](CommandLine& c, const std::string& value) {
+      c.settings.emplace_back(key, value);
+      return std::string();
+    };
+  }
+  return {setting.option, "", setting.value_name, setting.help, apply};
 }
 
 std::function<std::string(CommandLine&, const std::string&)> TakeKept(const char* which) {
@@ -78,8 +89,9 @@ std::function<std::string(CommandLine&, const std::string&)> TakeKept(const char
   };
 }
 
-const std::vector<Option>& Options() {
-  static const std::vector<Option> options = {
+// The options that are no setting.
+std::vector<Option> OwnOptions() {
+  return {
       {"--help", "-h", "", "print this help and exit",
        [](CommandLine& c, const std::string&) {
          c.help = true;
@@ -110,32 +122,23 @@ const std::vector<Option>& Options() {
          c.scores = true;
          return std::string();
        }},
-      {"--music", "", "on|off", "start with the music on or off, this run only",
-       TakeSwitch("music")},
-      {"--effects", "", "on|off", "start with the effects on or off, this run only",
-       TakeSwitch("effects")},
-      {"--planets", "", "on|off", "start with the planets on or off, this run only",
-       TakeSwitch("planets")},
       {"--headless", "", "", "with a replay: no window, no sound, as fast as it goes",
        [](CommandLine& c, const std::string&) {
          c.headless = true;
          return std::string();
        }},
-      {"--calm", "", "", "the frame changes colour at most 3 times a second (default: fast)",
-       Setting("calm", "on")},
-      {"--pause-on-focus-loss", "", "", "pause when the window loses the keyboard (default: no)",
-       Setting("pause_on_focus_loss", "on")},
-      {"--play-again", "", "", "OK on the game-over box starts a new game (default: it ends)",
-       Setting("play_again", "on")},
-      {"--music-volume", "", "N", "music at N percent, 0 to 100 (default 100)",
-       Setting("music_volume")},
-      {"--effects-volume", "", "N", "effects at N percent, 0 to 100 (default 100)",
-       Setting("effects_volume")},
-      {"--key-left", "", "KEY", "KEY (SDL's name, e.g. A) moves left (default Left)",
-       Setting("key_left")},
-      {"--key-right", "", "KEY", "KEY moves right (default Right)", Setting("key_right")},
-      {"--key-fire", "", "KEY", "KEY fires (default Space)", Setting("key_fire")},
   };
+}
+
+// The program's own options, then every setting's that has one.
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = [] {
+    std::vector<Option> options = OwnOptions();
+    for (const events::Setting& setting : events::Settings()) {
+      if (*setting.option) options.push_back(SettingOption(setting));
+    }
+    return options;
+  }();
   return options;
 }
 
@@ -233,14 +236,23 @@ std::vector<std::string> CommandLineWords(int argc, const char* const* argv) {
   return words;
 }
 
+namespace {
+
+// "  NAME" padded to the column of the help, then the help.
+std::string HelpLine(std::string name, const std::string& help) {
+  name.resize(std::max<std::size_t>(name.size() + 2, 28), ' ');
+  return "  " + name + help + "\n";
+}
+
+}  // namespace
+
 std::string Usage() {
   std::string text = "Usage: starzap [OPTION]...\nA space shooter: arrows steer, Space fires.\n\n";
   for (const Option& option : Options()) {
     std::string name = *option.short_name ? std::string(option.short_name) + ", " : "    ";
     name += option.name;
     if (*option.value_name) name += std::string(" ") + option.value_name;
-    name.resize(std::max<std::size_t>(name.size() + 2, 28), ' ');
-    text += "  " + name + option.help + "\n";
+    text += HelpLine(name, option.help);
   }
   text +=
       "\nP or Pause pauses, F11 or Alt+Enter switches full screen, Escape (or a pad's\n"
@@ -250,17 +262,20 @@ std::string Usage() {
   text +=
       "Settings are key = value lines of $XDG_CONFIG_HOME/starzap/settings.conf\n"
       "(~/.config/starzap/), which the first start writes with each one commented out;\n"
-      "a line such as key_left = a on its own will do. What the game says of its files\n"
-      "shows at the window's top right too. The settings and their defaults:\n";
-  std::string line;
-  for (const std::string& setting : game::SettingDefaults()) {
-    if (line.size() + setting.size() > 76) {
-      text += line + "\n";
-      line.clear();
+      "a line such as " +
+      events::KeyOf(&events::Comfort::calm) + " = " + events::OnOffText(true) +
+      " will do on its own. What the game says of its files\n"
+      "shows at the window's top right too. The settings and their defaults (kept: the\n"
+      "game writes the player's change back):\n";
+  for (const events::Setting& setting : events::Settings()) {
+    std::string does = setting.help;
+    if (*setting.option) {
+      does = std::string(setting.option) + (*setting.value_name ? " " : "") + setting.value_name +
+             " for one run";
     }
-    line += (line.empty() ? "  " : ", ") + setting;
+    if (setting.written_back) does += "; kept";
+    text += HelpLine(std::string(setting.key) + " = " + events::DefaultValue(setting), does);
   }
-  text += line + "\n";
   return text;
 }
 

@@ -30,7 +30,7 @@ struct CommandLine {
   bool scores = false;
   // Play a kept game instead: "best" (the best game's) or "last" (the latest).
   std::string replay_kept;
-  // Remembered switches set for this run only ("music", "effects", "planets": on or off).
+  // Menu switch settings set for this run only, by key: on or off.
   std::map<std::string, bool> switches;
   // Comfort settings for this run, as `key = value` pairs in the order given; they count
   // after the settings file's.

@@ -85,8 +85,7 @@ platform::GamePlatformOptions PlatformOptions(const app::CommandLine& command_li
                                               const store::Places& player_folders) {
   // A titled window of --window's size for this run, or as the settings ask; else full screen,
   // and F11 gives that window.
-  const events::WindowSize framed =
-      command_line.window.value_or(comfort.window.value_or(events::WindowSize{800, 600}));
+  const events::WindowSize framed = command_line.window.value_or(comfort.window_size);
   platform::GamePlatformOptions options{
       .assets = assets,
       .placement = {command_line.display},

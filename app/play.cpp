@@ -16,6 +16,7 @@
 #include "events/program.h"
 #include "events/recorder.h"
 #include "events/run_ending.h"
+#include "events/settings.h"
 #include "game/game.h"
 #include "game/records/held_music.h"
 #include "game/records/remembered_switches.h"
@@ -192,9 +193,10 @@ int Play(scene::Form& form, const events::Comfort& comfort, platform::GamePlatfo
          game::PlayerRecords& records) {
   // The next start opens as the player left it.
   platform.OnWindowModeChanged([&](bool full_screen, events::WindowSize framed) {
-    records.SettingsChanged(
-        {{"full_screen", full_screen ? "on" : "off"},
-         {"window_size", std::to_string(framed.width) + "x" + std::to_string(framed.height)}});
+    events::Comfort now = comfort;
+    now.full_screen = full_screen;
+    now.window_size = framed;
+    records.SettingsChanged(events::WrittenBack(now));
   });
   for (;;) {
     if (const std::optional<int> status =

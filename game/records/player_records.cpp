@@ -6,7 +6,6 @@
 
 #include "game/records/best_games.h"
 #include "game/records/records.h"
-#include "game/records/setting_defaults.h"
 #include "store/file_io.h"
 #include "store/games_folder.h"
 #include "store/played_games.h"
@@ -104,11 +103,11 @@ void PlayerRecords::OpenJournal() {
 events::GameEnd* PlayerRecords::GameEnd(const events::Clock& clock, bool play_again) {
   if (!scores_) return nullptr;
   // Said until the player has a table, and only where there is a file to set it in.
-  const std::string hint = play_again || !places_.config
-                               ? std::string()
-                               : "Set play_again = on in " +
-                                     ShownPath(*places_.config / "settings.conf") +
-                                     " to play again from here.";
+  const std::string hint =
+      play_again || !places_.config
+          ? std::string()
+          : "Set " + events::KeyOf(&events::Comfort::play_again) + " = " + events::OnOffText(true) +
+                " in " + ShownPath(*places_.config / "settings.conf") + " to play again from here.";
   game_end_ = std::make_unique<Records>(*scores_, clock, NowUtc, journal_name_, hint);
   return game_end_.get();
 }
@@ -122,7 +121,7 @@ const store::SettingValues& PlayerRecords::Settings() {
     // thread; a file that stands is never touched.
     errands_.Post([this] {
       store::SettingsFile(*places_.config, notices_)
-          .WriteTemplate(store::SettingsTemplate(SettingDefaults()));
+          .WriteTemplate(store::SettingsTemplate(events::SettingDefaults()));
     });
   }
   return *settings_;
@@ -131,9 +130,10 @@ const store::SettingValues& PlayerRecords::Settings() {
 SwitchStates PlayerRecords::Switches(const SwitchStates& for_this_run) {
   SwitchStates switches;
   for (const auto& [key, value] : Settings()) {
-    if (!IsRememberedSwitch(key)) continue;
-    if (value.text == "on" || value.text == "off") {
-      switches[key] = value.text == "on";
+    const events::Setting* setting = events::FindSetting(key);
+    if (!setting || !events::IsMenuSwitch(*setting)) continue;
+    if (const std::optional<bool> on = events::ParseOnOff(value.text)) {
+      switches[key] = *on;
     } else {
       store::SettingsFile(*places_.config, notices_)
           .NameBadValue(key, value, "\"" + key + "\" is on or off; ignored");
@@ -149,7 +149,8 @@ events::Comfort PlayerRecords::Comfort(
   // In the file's order, so that a person reads of its bad values from the top down.
   std::vector<std::pair<std::string, store::SettingValue>> in_file;
   for (const auto& [key, value] : Settings()) {
-    if (events::IsComfortKey(key)) in_file.emplace_back(key, value);
+    const events::Setting* setting = events::FindSetting(key);
+    if (setting && !events::IsMenuSwitch(*setting)) in_file.emplace_back(key, value);
   }
   std::ranges::sort(in_file, {}, [](const auto& setting) { return setting.second.line; });
   events::Comfort comfort;
@@ -168,7 +169,7 @@ events::Comfort PlayerRecords::Comfort(
 
 void PlayerRecords::SwitchesChanged(const SwitchStates& changed) {
   std::map<std::string, std::string> values;
-  for (const auto& [key, on] : changed) values[key] = on ? "on" : "off";
+  for (const auto& [key, on] : changed) values[key] = events::OnOffText(on);
   SettingsChanged(values);
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "events/clock.h"
-#include "events/comfort.h"
 #include "events/game_end.h"
+#include "events/settings.h"
 #include "game/records/remembered_switches.h"
 #include "store/errands.h"
 #include "store/journal_sink.h"

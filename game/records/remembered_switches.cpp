@@ -1,22 +1,10 @@
-// The remembered switches, one row each.
+// The remembered switches: their rows are the settings' menu switches.
 #include "game/records/remembered_switches.h"
 
-#include <array>
+#include "events/settings.h"
 
 namespace game {
 namespace {
-
-struct RememberedSwitch {
-  const char* key;
-  scene::Label scene::Form::*label;
-  const char* on_caption;  // the start caption: the switch's thing is on
-};
-
-const std::array<RememberedSwitch, 3> kSwitches{{
-    {"music", &scene::Form::Label3, "Turn Music Off"},
-    {"effects", &scene::Form::Label9, "Turn Effects Off"},
-    {"planets", &scene::Form::Label8, "Turn Planets Off"},
-}};
 
 void Click(events::Program& program, const scene::Label& label) {
   const float x = label.Left() + label.Width() / 2, y = label.Top() + label.Height() / 2;
@@ -24,34 +12,14 @@ void Click(events::Program& program, const scene::Label& label) {
   program.MouseUp(x, y);
 }
 
-}  // namespace
-
-namespace {
-
 void ReadSwitches(const scene::Form& form, SwitchStates& states) {
-  for (const RememberedSwitch& s : kSwitches) {
-    states[s.key] = (form.*s.label).Caption() == s.on_caption;
+  for (const events::Setting& setting : events::Settings()) {
+    const auto* s = std::get_if<events::MenuSwitch>(&setting.value);
+    if (s && setting.written_back) states[setting.key] = s->IsOn(form);
   }
 }
 
 }  // namespace
-
-bool IsRememberedSwitch(const std::string& key) {
-  for (const RememberedSwitch& s : kSwitches) {
-    if (key == s.key) return true;
-  }
-  return false;
-}
-
-std::vector<std::string> RememberedSwitchDefaults() {
-  const scene::Form start;
-  std::vector<std::string> lines;
-  for (const RememberedSwitch& s : kSwitches) {
-    lines.push_back(std::string(s.key) + " = " +
-                    ((start.*s.label).Caption() == s.on_caption ? "on" : "off"));
-  }
-  return lines;
-}
 
 SwitchStates CurrentSwitches(const scene::Form& form) {
   SwitchStates states;
@@ -60,11 +28,11 @@ SwitchStates CurrentSwitches(const scene::Form& form) {
 }
 
 void SetSwitches(events::Program& program, const SwitchStates& wanted) {
-  for (const RememberedSwitch& s : kSwitches) {
-    const auto want = wanted.find(s.key);
-    if (want == wanted.end() || program.Ended()) continue;
-    const scene::Label& label = program.form.*s.label;
-    if ((label.Caption() == s.on_caption) != want->second) Click(program, label);
+  for (const events::Setting& setting : events::Settings()) {
+    const auto* s = std::get_if<events::MenuSwitch>(&setting.value);
+    const auto want = wanted.find(setting.key);
+    if (!s || want == wanted.end() || program.Ended()) continue;
+    if (s->IsOn(program.form) != want->second) Click(program, program.form.*s->label);
   }
 }
 

@@ -6,20 +6,13 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "events/platform.h"
 #include "events/program.h"
 
 namespace game {
 
-using SwitchStates = std::map<std::string, bool>;  // "music", "effects", "planets": on
-
-// Whether a setting's key is one of the switches'.
-bool IsRememberedSwitch(const std::string& key);
-
-// Each switch at its default, as the settings file would write it ("music = on").
-std::vector<std::string> RememberedSwitchDefaults();
+using SwitchStates = std::map<std::string, bool>;  // a menu switch setting's key: on
 
 // Each switch as its caption tells it now.
 SwitchStates CurrentSwitches(const scene::Form& form);

@@ -58,7 +58,7 @@ TEST_F(PlayerRecordsTest, AWriteThatNeverGetsItsTurnIsGivenUpAtTheDeadlineAndSai
 
 // The fields of the comfort settings side by side, to compare a whole record at once.
 auto Fields(const events::Comfort& c) {
-  return std::tie(c.calm, c.pause_on_focus_loss, c.play_again, c.full_screen, c.window,
+  return std::tie(c.calm, c.pause_on_focus_loss, c.play_again, c.full_screen, c.window_size,
                   c.music_volume, c.effects_volume, c.key_left, c.key_right, c.key_fire);
 }
 
@@ -74,7 +74,7 @@ TEST_F(PlayerRecordsTest, TheFileFeedsTheComfortSettingsWithTheCommandLineOverIt
   every.calm = true;
   every.pause_on_focus_loss = true;
   every.full_screen = false;
-  every.window = events::WindowSize{640, 480};
+  every.window_size = events::WindowSize{640, 480};
   every.music_volume = 0;
   every.effects_volume = 35;
   every.key_left = "A";
@@ -143,9 +143,7 @@ TEST_F(PlayerRecordsTest, TheFirstStartLeavesATemplateOfEverySettingAtItsDefault
   }
   Spit(config / "settings.conf", uncommented);
   PlayerRecords records(Here(), err);
-  events::Comfort defaults;
-  defaults.window = events::WindowSize{800, 600};  // what no size at all gives
-  EXPECT_EQ(Fields(records.Comfort({}, KnownKeys)), Fields(defaults));
+  EXPECT_EQ(Fields(records.Comfort({}, KnownKeys)), Fields(events::Comfort{}));
   EXPECT_EQ(records.Switches({}),
             (SwitchStates{{"music", true}, {"effects", true}, {"planets", true}}));
   records.Finish(Soon());

@@ -1,6 +1,6 @@
-// Comfort settings from their `key = value` text: good values set the field, anything else is
-// named and leaves the default.
-#include "events/comfort.h"
+// Settings from their `key = value` text: good values set the field, anything else is named and
+// leaves the default.
+#include "events/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ std::string TwoKeys(const std::string& name) {
   return name == "A" || name == "Left Ctrl" ? "" : "'" + name + "' is no key name";
 }
 
-TEST(Comfort, DefaultsPlayAsEver) {
+TEST(Settings, DefaultsPlayAsEver) {
   const Comfort comfort;
   EXPECT_FALSE(comfort.calm);
   EXPECT_FALSE(comfort.pause_on_focus_loss);
@@ -24,10 +24,10 @@ TEST(Comfort, DefaultsPlayAsEver) {
   EXPECT_EQ(comfort.key_right, "Right");
   EXPECT_EQ(comfort.key_fire, "Space");
   EXPECT_TRUE(comfort.full_screen);
-  EXPECT_EQ(comfort.window, std::nullopt);
+  EXPECT_EQ(comfort.window_size, (WindowSize{800, 600}));
 }
 
-TEST(Comfort, GoodValuesSetTheirField) {
+TEST(Settings, GoodValuesSetTheirField) {
   Comfort comfort;
   for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
            {"calm", "on"},
@@ -51,12 +51,12 @@ TEST(Comfort, GoodValuesSetTheirField) {
   EXPECT_EQ(comfort.key_right, "Right");
   EXPECT_EQ(comfort.key_fire, "Left Ctrl");
   EXPECT_FALSE(comfort.full_screen);
-  EXPECT_EQ(comfort.window, (WindowSize{1280, 720}));
+  EXPECT_EQ(comfort.window_size, (WindowSize{1280, 720}));
   EXPECT_EQ(SetComfort(comfort, "calm", "off", TwoKeys), "");
   EXPECT_FALSE(comfort.calm);
 }
 
-TEST(Comfort, BadValuesAreNamedAndTheDefaultKept) {
+TEST(Settings, BadValuesAreNamedAndTheDefaultKept) {
   const struct {
     const char* key;
     const char* value;
@@ -89,23 +89,42 @@ TEST(Comfort, BadValuesAreNamedAndTheDefaultKept) {
     EXPECT_EQ(comfort.key_right, "Right");
     EXPECT_EQ(comfort.key_fire, "Space");
     EXPECT_TRUE(comfort.full_screen);
-    EXPECT_EQ(comfort.window, std::nullopt);
+    EXPECT_EQ(comfort.window_size, (WindowSize{800, 600}));
   }
 }
 
-TEST(Comfort, TheDefaultsAreListedAsTheyWouldBeWritten) {
-  EXPECT_EQ(ComfortDefaults(),
-            (std::vector<std::string>{"calm = off", "pause_on_focus_loss = off", "play_again = off",
-                                      "full_screen = on", "window_size = 800x600",
-                                      "music_volume = 100", "effects_volume = 100",
-                                      "key_left = Left", "key_right = Right", "key_fire = Space"}));
+// What the first start's template lists, in its order.
+TEST(Settings, TheDefaultsAreListedAsTheyWouldBeWritten) {
+  EXPECT_EQ(
+      SettingDefaults(),
+      (std::vector<std::string>{"calm = off", "pause_on_focus_loss = off", "play_again = off",
+                                "full_screen = on", "window_size = 800x600", "music_volume = 100",
+                                "effects_volume = 100", "key_left = Left", "key_right = Right",
+                                "key_fire = Space", "music = on", "effects = on", "planets = on"}));
 }
 
-TEST(Comfort, OnlyItsOwnKeysAreComfortKeys) {
-  EXPECT_TRUE(IsComfortKey("key_left"));
-  EXPECT_TRUE(IsComfortKey("pause_on_focus_loss"));
-  EXPECT_FALSE(IsComfortKey("music"));
-  EXPECT_FALSE(IsComfortKey("Calm"));
+TEST(Settings, KeysAreFoundWholeAndMenuSwitchesAreSetOnlyByTheirClick) {
+  EXPECT_NE(FindSetting("key_left"), nullptr);
+  EXPECT_EQ(FindSetting("Calm"), nullptr);
+  EXPECT_EQ(FindSetting("calm "), nullptr);
+  ASSERT_NE(FindSetting("music"), nullptr);
+  EXPECT_TRUE(IsMenuSwitch(*FindSetting("music")));
+  EXPECT_FALSE(IsMenuSwitch(*FindSetting("full_screen")));
+  Comfort comfort;
+  EXPECT_EQ(SetComfort(comfort, "music", "off", TwoKeys),
+            "music = off: is set by its menu switch; on used");
+  EXPECT_EQ(KeyOf(&Comfort::play_again), "play_again");
+}
+
+// F11 keeps the window's mode and size, and nothing the player gave for this run only.
+TEST(Settings, OnlyTheWindowsSettingsAreWrittenBackFromTheValues) {
+  Comfort comfort;
+  comfort.calm = true;
+  comfort.music_volume = 20;
+  comfort.full_screen = false;
+  comfort.window_size = {1024, 768};
+  EXPECT_EQ(WrittenBack(comfort), (std::map<std::string, std::string>{
+                                      {"full_screen", "off"}, {"window_size", "1024x768"}}));
 }
 
 }  // namespace
