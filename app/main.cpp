@@ -25,10 +25,11 @@
 #include "game/game.h"
 #include "game/records/player_records.h"
 #include "game/records/scores_listing.h"
+#include "platform/assets_folder.h"
 #include "platform/game_platform.h"
 #include "platform/key_codes.h"
 #include "platform/resource_limits.h"
-#include "platform/startup.h"
+#include "platform/say_without_terminal.h"
 #include "scene/form.h"
 #include "store/places.h"
 

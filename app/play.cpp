@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/held_music.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
 #include "events/journal_replay.h"
@@ -18,7 +19,6 @@
 #include "events/run_ending.h"
 #include "events/settings.h"
 #include "game/game.h"
-#include "game/records/held_music.h"
 #include "game/records/remembered_switches.h"
 #include "game/run_report.h"
 #include "game/score/play_again.h"
@@ -129,7 +129,7 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
   game::GameOverAnswer answer(calls.dialogs);
   events::Dialogs& dialogs = may_play_again ? answer : calls.dialogs;
   // Held until the remembered switches are set: music left off never sounds.
-  game::HeldMusic held_music(*calls.scene.music);
+  HeldMusic held_music(*calls.scene.music);
   scene::Services scene = calls.scene;
   scene.music = &held_music;
   game::SwitchesWatch watch(calls.loop, form, [&](const game::SwitchStates& changed) {

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 build=${BUILD_DIR:-build}
 cmake --build "$build" --target starzap bare_window first_frame_probe >/dev/null
-export STARZAP_BIN=${STARZAP_BIN:-$build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-$build/app/starzap}
 probe=$(realpath "$build/bench/first_frame_probe")
 runs=${RUNS:-5}
 bare=$(realpath "$build/bench/bare_window")

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/app/starzap}
 probe=${KEY_TO_SCREEN:-build/bench/key_to_screen}
 count=${1:-120}
 game_options=()

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/app/starzap}
 runs=${RUNS:-5}
 play_seconds=${PLAY_SECONDS:-20}
 source tests/e2e/lib.sh

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/app/starzap}
 runs=${RUNS:-5}
 ways=${WAYS:-escape close term hup}
 source tests/e2e/lib.sh

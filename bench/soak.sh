@@ -13,7 +13,7 @@ minutes=${1:-30}
 if [ -z "${STARZAP_BIN:-}" ]; then
   cmake --preset release >/dev/null || exit 1
   cmake --build --preset release >/dev/null || exit 1
-  export STARZAP_BIN=build-release/platform/starzap
+  export STARZAP_BIN=build-release/app/starzap
 fi
 source tests/e2e/lib.sh
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null

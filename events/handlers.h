@@ -73,7 +73,7 @@ struct Handlers {
   EVENTS_PLAIN_HANDLERS(EVENTS_SLOT)
 #undef EVENTS_SLOT
   // The menu's commands, top to bottom: which of the clicks above the platform may ask for.
-  std::span<const MenuCommand> menu;
+  std::span<const MenuCommand> menu = {};
 };
 
 // A handler's name and its slot in Handlers.

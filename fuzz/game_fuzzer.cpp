@@ -19,7 +19,7 @@
 #include "events/program.h"
 #include "game/game.h"
 #include "game/score/rank.h"
-#include "platform/audio/sound_header.h"
+#include "platform/audio/header_check/sound_header.h"
 #include "scene/form.h"
 
 namespace {

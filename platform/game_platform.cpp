@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "events/journal.h"
+#include "platform/colour_depth.h"
 #include "platform/desktop_dpi.h"
+#include "platform/first_frame_stamp.h"
 #include "platform/hang_up.h"
 #include "platform/key_repeat.h"
 #include "platform/replay_window.h"

@@ -33,7 +33,7 @@
 #include "platform/pictures.h"
 #include "platform/presenter.h"
 #include "platform/screenshots.h"
-#include "platform/startup.h"
+#include "platform/sdl_session.h"
 #include "platform/window.h"
 #include "scene/form.h"
 #include "store/notices.h"

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh play
 cmake --preset play >/dev/null
 cmake --build --preset play
-exec build-play/platform/starzap "$@"
+exec build-play/app/starzap "$@"

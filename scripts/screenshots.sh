@@ -2,12 +2,12 @@
 # Takes the screenshots from the real game under Xvfb (1024x768) into docs/screenshots/, for
 # the AppStream data once the project has a public address to serve them from: play.png (the
 # first hit scored) and paused.png (paused from the menu).
-# Usage: scripts/screenshots.sh [path/to/starzap]   (default: build/platform/starzap)
+# Usage: scripts/screenshots.sh [path/to/starzap]   (default: build/app/starzap)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$PWD/docs/screenshots
 mkdir -p "$out"
-export STARZAP_BIN="${1:-build/platform/starzap}"
+export STARZAP_BIN="${1:-build/app/starzap}"
 export SCREENSHOTS="$out"
 bash -s <<'SHOOT'
 source tests/e2e/lib.sh

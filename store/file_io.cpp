@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <thread>
 #include <vector>
@@ -193,25 +192,6 @@ void RemoveLeftovers(const std::filesystem::path& path) {
       std::filesystem::remove(item.path(), error);
     }
   }
-}
-
-std::filesystem::path KeepAside(const std::filesystem::path& path) {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char date[32];
-  std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &utc);
-  const std::string base = path.string() + ".damaged-" + date;
-  for (int n = 0; n < 100; ++n) {
-    const std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
-    // Never over another kept-aside file: link-free check, then rename; a race loses nothing
-    // worse than a second try.
-    struct stat status {};
-    if (::lstat(aside.c_str(), &status) == 0) continue;
-    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-    return {};
-  }
-  return {};
 }
 
 std::string MakeFolder(const std::filesystem::path& folder) {

@@ -1,5 +1,5 @@
 // The few things done to a player's file: read it without ever blocking, replace it whole
-// and atomically, set a damaged one aside, and lock it for a read-change-write.
+// and atomically, and lock it for a read-change-write (damaged_file.h sets a damaged one aside).
 #pragma once
 
 #include <chrono>
@@ -34,10 +34,6 @@ std::string WriteNewFile(const std::filesystem::path& path, const std::string& t
 // Removes the temporary files a writer killed mid-write left beside the file (beside its
 // target, for a link). Only under the file's lock: then no other writer is at work.
 void RemoveLeftovers(const std::filesystem::path& path);
-
-// Renames what stands at path to NAME.damaged-DATE (UTC) beside it; gives the new name, or
-// empty if it could not be moved.
-std::filesystem::path KeepAside(const std::filesystem::path& path);
 
 // Creates the folder and its missing parents with mode 0700, as the XDG rules ask, so that no
 // other user can put files in them; folders that stand already keep their modes. The reason

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "store/damaged_file.h"
 #include "store/file_io.h"
 #include "store/games_folder.h"
 
@@ -67,10 +68,9 @@ void PlayedGames::Change(const std::function<void(std::vector<std::string>&)>& c
   std::vector<std::string> names;
   if (file.state == FileText::State::Read) names = ParsePlayedGames(file.text, fault);
   if (!fault.empty()) {
-    const std::filesystem::path aside = KeepAside(path_);
-    if (aside.empty()) return cannot(fault + ", and it cannot be moved aside");
-    notices_.Say(path_.string() + ": " + fault + "; kept as " + aside.string() +
-                 ", and the games it named are left in games/ for good");
+    const DamagedFile damaged(path_, fault, true);
+    if (!damaged.Moved()) return cannot(fault + ", and it cannot be moved aside");
+    damaged.Say(notices_, "and the games it named are left in games/ for good");
   }
   change(names);
   if (const std::string why = WriteAtomically(path_, FormatPlayedGames(names)); !why.empty()) {

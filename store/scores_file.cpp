@@ -1,6 +1,7 @@
 // Reading, setting aside and replacing the best-scores file.
 #include "store/scores_file.h"
 
+#include "store/damaged_file.h"
 #include "store/file_io.h"
 
 namespace store {
@@ -26,27 +27,17 @@ TableRead ScoresFile::ReadLocked(bool locked) {
     read.entries = std::move(parsed.entries);
     read.left_out = std::move(parsed.left_out);
   }
-  const std::string said = path_.string() + ": " + fault + "; ";
-  // Setting it aside is a change: without the lock it stays for the next change to move.
-  const std::filesystem::path aside = locked ? KeepAside(path_) : std::filesystem::path();
-  // Once set aside the file is gone, so the notice cannot come twice; one that cannot be
-  // moved is met at every read and named only the first time.
-  if (aside.empty()) {
-    notices_.Once("damaged " + path_.string(),
-                  said + (locked ? "it cannot be moved aside, " : "left in place for now, ") +
-                      (read.entries.empty() ? "a new table begins" : "its other games kept"));
-    return read;
-  }
-  std::string rest = "a new table begins";
-  if (!read.entries.empty()) {
-    // The sound games go back in place at once: a table that is only in the set-aside file
+  const DamagedFile damaged(path_, fault, locked);
+  std::string rest = read.entries.empty() ? "a new table begins" : "its other games kept";
+  if (damaged.Moved() && !read.entries.empty()) {
+    // The undamaged games go back in place at once: a table that is only in the set-aside file
     // would read as none at the next start.
     const std::string why = WriteAtomically(path_, FormatScores(read.entries));
     const std::size_t n = read.entries.size();
     rest = why.empty() ? "its " + std::to_string(n) + " other game" + (n == 1 ? "" : "s") + " kept"
                        : "its other games cannot be written back (" + why + ")";
   }
-  notices_.Say(said + "kept as " + aside.string() + ", " + rest);
+  damaged.Say(notices_, rest);
   return read;
 }
 

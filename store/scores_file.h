@@ -24,7 +24,7 @@ class ScoresFile {
  public:
   ScoresFile(const std::filesystem::path& folder, Notices& notices);
 
-  // The table. A damaged file is set aside (and named once); its sound lines are written back
+  // The table. A damaged file is set aside (and named once); its undamaged lines are written back
   // as the table, or a new table begins. Never waits for the lock: held elsewhere, it is said
   // once and the table read without it, and a damaged file is left in place for a change to move.
   TableRead Read();
@@ -36,7 +36,7 @@ class ScoresFile {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  // Sets a damaged file aside, and writes its sound lines back, only when locked.
+  // Sets a damaged file aside, and writes its undamaged lines back, only when locked.
   TableRead ReadLocked(bool locked);
   void CannotKeep(const std::string& why);
 

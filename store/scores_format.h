@@ -18,7 +18,7 @@ namespace store {
 
 inline constexpr const char* kScoresHeader = "starzap-scores 2";
 inline constexpr const char* kScoresHeaderNoField = "starzap-scores 1";
-// Bounds a sound file keeps; anything past them is a damaged file, not a table.
+// Bounds an undamaged scores table keeps; anything past them is a damaged file, not a table.
 inline constexpr std::size_t kScoresMaxLines = 1000;
 inline constexpr std::size_t kScoresMaxLine = 300;
 inline constexpr std::size_t kScoresMaxBytes = 320 * 1024;
@@ -47,8 +47,8 @@ struct ScoreEntry {
 };
 
 struct ParsedScores {
-  std::vector<ScoreEntry> entries;  // the games of the sound lines
-  // Empty if sound, else "line N: what is wrong", with how many more lines are damaged.
+  std::vector<ScoreEntry> entries;  // the games of the undamaged lines
+  // Empty if undamaged, else "line N: what is wrong", with how many more lines are damaged.
   std::string fault;
   // What the table could not take: the damaged lines, or all of the text if it is no table.
   std::string left_out;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "store/damaged_file.h"
 #include "store/file_io.h"
 #include "store/settings_format.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 // The file's text, or empty when it is missing or damaged; a damaged one is set aside only
 // under the lock.
-std::string ReadSound(const std::filesystem::path& path, Notices& notices, SettingsText& parsed,
-                      bool locked) {
+std::string ReadUndamaged(const std::filesystem::path& path, Notices& notices, SettingsText& parsed,
+                          bool locked) {
   const FileText file = ReadSmallFile(path, kSettingsMaxBytes);
   if (file.state == FileText::State::Missing) return {};
   std::string fault = file.why;
@@ -24,17 +25,7 @@ std::string ReadSound(const std::filesystem::path& path, Notices& notices, Setti
     fault = parsed.fault;
     parsed = {};
   }
-  const std::filesystem::path aside = locked ? KeepAside(path) : std::filesystem::path();
-  const std::string said = path.string() + ": " + fault + "; ";
-  // Once set aside the file is gone, so the notice cannot come twice; one that cannot be
-  // moved is met at every read and named only the first time.
-  if (aside.empty()) {
-    notices.Once("damaged " + path.string(),
-                 said + (locked ? "it cannot be moved aside" : "left in place for now") +
-                     ", the settings start afresh");
-  } else {
-    notices.Say(said + "kept as " + aside.string() + ", the settings start afresh");
-  }
+  DamagedFile(path, fault, locked).Say(notices, "the settings start afresh");
   return {};
 }
 
@@ -49,7 +40,7 @@ SettingValues SettingsFile::Read() {
   const FileLock lock(path_);
   if (lock.Busy()) notices_.Once(lock.Why(), lock.Why() + "; the settings are read without it");
   SettingsText parsed;
-  ReadSound(path_, notices_, parsed, lock.Held());
+  ReadUndamaged(path_, notices_, parsed, lock.Held());
   for (const std::string& bad : parsed.bad_lines) {
     notices_.Once(path_.string() + " " + bad, path_.string() + ": " + bad + "; ignored");
   }
@@ -89,7 +80,7 @@ bool SettingsFile::Save(const std::map<std::string, std::string>& values) {
   if (!lock.Held()) return Cannot(lock.Why());
   RemoveLeftovers(path_);
   SettingsText parsed;
-  const std::string old_text = ReadSound(path_, notices_, parsed, true);
+  const std::string old_text = ReadUndamaged(path_, notices_, parsed, true);
   const std::string new_text = FormatSettings(parsed, values);
   if (new_text == old_text) return true;
   if (const std::string why = WriteAtomically(path_, new_text); !why.empty()) return Cannot(why);

@@ -4,11 +4,11 @@
 # kill lands before, at or after its end. After each kill the table must read whole, hold every
 # game it held before, and the last kept game must replay. Prints one line per kill.
 #
-#   STARZAP_BIN=build/platform/starzap tests/kill_keeps_records.sh
+#   STARZAP_BIN=build/app/starzap tests/kill_keeps_records.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/app/starzap}
 kills=${KILLS:-20}
 source tests/e2e/lib.sh
 e2e_start_x

@@ -16,11 +16,11 @@
 # kept, and what --replay-last and --replay-best play. A row that breaks what
 # docs/player-files.md promises says FAULT, and the script then ends with status 1.
 #
-#   STARZAP_BIN=build/platform/starzap tests/probe_player_files.sh
+#   STARZAP_BIN=build/app/starzap tests/probe_player_files.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/app/starzap}
 source tests/e2e/lib.sh
 # The user "nobody" works in a folder under this.
 chmod 755 "$E2E_TMP"

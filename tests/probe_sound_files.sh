@@ -4,11 +4,11 @@
 # it still answered, its exit status, and what it said about the file. Runs as the user "nobody"
 # where a case needs one that cannot read everything (root can).
 #
-#   STARZAP_BIN=build/platform/starzap tests/probe_sound_files.sh
+#   STARZAP_BIN=build/app/starzap tests/probe_sound_files.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-export STARZAP_BIN=${STARZAP_BIN:-build/platform/starzap}
+export STARZAP_BIN=${STARZAP_BIN:-build/app/starzap}
 source tests/e2e/lib.sh
 assets=$(dirname "$STARZAP_BIN")/assets
 # The user "nobody" works in folders under these.

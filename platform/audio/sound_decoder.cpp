@@ -11,8 +11,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/audio/header_check/sound_header.h"
 #include "platform/audio/shared_library.h"
-#include "platform/audio/sound_header.h"
 
 namespace platform::audio {
 namespace {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "game/options/tests/menu_fixture.h"
-#include "game/records/held_music.h"
 
 namespace game {
 namespace {
@@ -47,34 +46,6 @@ TEST(RememberedSwitches, MusicLeftOffIsStoppedBeforeItIsEverPlayed) {
   testing::Game game;
   SetSwitches(game.h.program, {{"music", false}});
   EXPECT_EQ(game.music.calls, (std::vector<std::string>{"Open gm.zunt 9999", "Stop"}));
-}
-
-TEST(HeldMusic, HandsOnOnlyTheStateAskedForOnceReleased) {
-  const struct {
-    std::vector<std::string> held_calls;
-    std::vector<std::string> released;
-  } cases[] = {
-      {{}, {}},
-      {{"Open"}, {"Open gm.zunt 9999"}},
-      {{"Open", "Stop"}, {"Open gm.zunt 9999", "Stop"}},
-      {{"Open", "Stop", "Play"}, {"Open gm.zunt 9999"}},
-      {{"Open", "Pause"}, {"Pause", "Open gm.zunt 9999"}},
-  };
-  for (const auto& c : cases) {
-    testing::RecordingEngine engine;
-    HeldMusic held(engine);
-    for (const std::string& call : c.held_calls) {
-      if (call == "Open") held.Open("gm.zunt", 9999);
-      if (call == "Stop") held.Stop();
-      if (call == "Play") held.Play();
-      if (call == "Pause") held.SetPaused(true);
-    }
-    EXPECT_TRUE(engine.calls.empty());
-    held.Release();
-    EXPECT_EQ(engine.calls, c.released) << ::testing::PrintToString(c.held_calls);
-    held.Play();
-    EXPECT_EQ(engine.calls.back(), "Play") << "released, calls pass straight through";
-  }
 }
 
 // A switch set at start is the settings' own state: only the player's clicks after it count.

@@ -1,7 +1,7 @@
 // Holding the music's calls through start-up.
-#include "game/records/held_music.h"
+#include "app/held_music.h"
 
-namespace game {
+namespace app {
 
 void HeldMusic::Open(const std::string& file, int play_count) {
   if (!held_) return engine_.Open(file, play_count);
@@ -35,4 +35,4 @@ void HeldMusic::Release() {
   if (!playing_) engine_.Stop();
 }
 
-}  // namespace game
+}  // namespace app

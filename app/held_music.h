@@ -7,7 +7,7 @@
 
 #include "scene/services.h"
 
-namespace game {
+namespace app {
 
 class HeldMusic : public scene::MediaEngine {
  public:
@@ -29,4 +29,4 @@ class HeldMusic : public scene::MediaEngine {
   bool paused_ = false;
 };
 
-}  // namespace game
+}  // namespace app

@@ -1,6 +1,6 @@
 // Headers that lie about their sound are refused before any decoder sees them, and the headers
 // of real files pass.
-#include "platform/audio/sound_header.h"
+#include "platform/audio/header_check/sound_header.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Checking the headers of the three sound formats the game plays.
-#include "platform/audio/sound_header.h"
+#include "platform/audio/header_check/sound_header.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Where the program looks for its pictures and sounds: beside the binary, then the copy
 // installed with it, then the configured install folder.
-#include "platform/startup.h"
+#include "platform/assets_folder.h"
 
 #include <gtest/gtest.h>
 
