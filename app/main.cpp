@@ -23,7 +23,6 @@
 #include "events/journal.h"
 #include "events/journal_file.h"
 #include "game/game.h"
-#include "game/headless_replay.h"
 #include "game/records/player_records.h"
 #include "game/records/scores_listing.h"
 #include "platform/assets_folder.h"
@@ -175,7 +174,9 @@ int Main(int argc, char** argv) {
   }
   // A replay with no window touches nothing of SDL, nor the player's settings.
   if (command_line.headless) {
-    return game::ReplayHeadless(command_line.replay, std::cout, std::cerr);
+    Journals journals;
+    if (!OpenJournals(command_line, journals)) return 2;
+    return app::ReplayHeadless(journals.replay, command_line.replay);
   }
   const events::Comfort comfort =
       records.Comfort(command_line.settings, platform::CheckGameKeyName);
@@ -208,7 +209,7 @@ int Main(int argc, char** argv) {
     platform.ShowNotices(records.Notices());
     status =
         journals.replay.is_open()
-            ? app::Replay(form, comfort, platform, journals.replay, command_line.replay)
+            ? app::ReplayInWindow(form, comfort, platform, journals.replay, command_line.replay)
             : app::Play(form, comfort, platform, clock, command_line, journals.record, records);
   }
   platform.CloseWindow();

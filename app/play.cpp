@@ -13,9 +13,9 @@
 #include "app/held_music.h"
 #include "events/journal.h"
 #include "events/journal_file.h"
+#include "events/journal_replay.h"
 #include "events/program.h"
 #include "events/recorder.h"
-#include "events/replay.h"
 #include "events/run_ending.h"
 #include "events/settings.h"
 #include "game/game.h"
@@ -48,12 +48,13 @@ struct Run {
   std::function<void()> finish = [] {};
   // After play: whether the player asked for another game in the same window.
   std::function<bool()> again = [] { return false; };
+  // Once the game has ended and none follows: the window leaves the screen. Headless: none.
+  std::function<void()> close_window = [] {};
 };
 
 // Every game ends here: the program built, played to its end and reported; gives the status,
 // or nothing when another game follows in the same window.
-std::optional<int> PlayAndReport(scene::Form& form, const events::Comfort& comfort,
-                                 platform::GamePlatform& platform, const Run& run,
+std::optional<int> PlayAndReport(scene::Form& form, const events::Comfort& comfort, const Run& run,
                                  const std::string& journal_name) {
   events::Program program(form, run.clock, run.parts, game::GameHandlers());
   program.game_end = run.game_end;
@@ -62,7 +63,7 @@ std::optional<int> PlayAndReport(scene::Form& form, const events::Comfort& comfo
   run.play(program);
   if (run.again()) return std::nullopt;
   // The player asked the game to go: the window goes first, whatever the disk is doing.
-  platform.CloseWindow();
+  run.close_window();
   run.finish();
   if (const std::string fault = run.fault(); !fault.empty()) {
     std::fprintf(stderr, "starzap: %s: changed since it was checked, %s\n",
@@ -73,21 +74,44 @@ std::optional<int> PlayAndReport(scene::Form& form, const events::Comfort& comfo
   return run.kept() ? 0 : 2;
 }
 
-}  // namespace
-
-int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-           std::istream& journal, const std::string& journal_name) {
+// A journal replayed in the platform's window, or headless with none: no window, no sound.
+int ReplayJournal(scene::Form& form, const events::Comfort& comfort,
+                  platform::GamePlatform* platform, std::istream& journal,
+                  const std::string& journal_name) {
   events::JournalReader reader(journal);
   events::VirtualClock journal_clock;
-  events::Replay replay(reader, form, journal_clock, platform.ReplayHooks());
-  const events::Platform calls = platform.Calls();
+  events::JournalReplay replay(reader, form, journal_clock,
+                               platform ? platform->ReplayHooks() : events::ReplayHooks{});
+  // The journal stands in for the desktop, the boxes and the input; the window gives the sound
+  // and the scene's parts when there is one.
+  const std::optional<events::Platform> calls =
+      platform ? std::optional(platform->Calls()) : std::nullopt;
   Run run{journal_clock,
-          {replay, calls.sound, replay, replay, calls.scene},
+          {.desktop = replay,
+           .sound = calls ? calls->sound : replay,
+           .dialogs = replay,
+           .loop = replay,
+           .scene = calls ? calls->scene : scene::Services{}},
           [&](events::Program& program) { replay.Play(program); }};
   run.report = &replay.Ending();
   run.fault = [&] { return reader.Error(); };
+  if (platform) run.close_window = [platform] { platform->CloseWindow(); };
   // A journal holds one game: a replay never plays again.
-  return *PlayAndReport(form, comfort, platform, run, journal_name);
+  return *PlayAndReport(form, comfort, run, journal_name);
+}
+
+}  // namespace
+
+int ReplayInWindow(scene::Form& form, const events::Comfort& comfort,
+                   platform::GamePlatform& platform, std::istream& journal,
+                   const std::string& journal_name) {
+  return ReplayJournal(form, comfort, &platform, journal, journal_name);
+}
+
+int ReplayHeadless(std::istream& journal, const std::string& journal_name) {
+  scene::Form form;
+  // The player's settings are not read: the replay plays as the game was recorded.
+  return ReplayJournal(form, events::Comfort{}, nullptr, journal, journal_name);
 }
 
 namespace {
@@ -127,21 +151,30 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
   std::ostream* const journal = record.is_open() ? &record : kept_journal;
   if (!journal) {
     Run run{clock,
-            {calls.desktop, calls.sound, dialogs, watch, scene},
+            {.desktop = calls.desktop,
+             .sound = calls.sound,
+             .dialogs = dialogs,
+             .loop = watch,
+             .scene = scene},
             play,
             records.GameEnd(clock, comfort.play_again)};
     run.finish = finish;
     run.again = [&] { return may_play_again && answer.PlayAgain(); };
-    return PlayAndReport(form, comfort, platform, run, command_line.record);
+    return PlayAndReport(form, comfort, run, command_line.record);
   }
   events::Recorder recorder(*journal, form, clock, calls.desktop, dialogs);
   Run run{recorder,
-          {recorder, calls.sound, recorder, watch, scene},
+          {.desktop = recorder,
+           .sound = calls.sound,
+           .dialogs = recorder,
+           .loop = watch,
+           .scene = scene},
           play,
           records.GameEnd(recorder, comfort.play_again),
           &recorder};
   run.finish = finish;
   run.again = [&] { return may_play_again && answer.PlayAgain(); };
+  run.close_window = [&] { platform.CloseWindow(); };
   if (record.is_open()) {
     recorder.OnWriteFailure([&] {
       std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
@@ -150,7 +183,7 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
     run.report = &recorder.Ending();
     run.kept = [&] { return recorder.Kept(); };
   }
-  return PlayAndReport(form, comfort, platform, run, command_line.record);
+  return PlayAndReport(form, comfort, run, command_line.record);
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 namespace app {
 
 // The journal, checked and opened, replayed in the platform's window; its report on standard
-// output.
-int Replay(scene::Form& form, const events::Comfort& comfort, platform::GamePlatform& platform,
-           std::istream& journal, const std::string& journal_name);
+// output. Headless: no window, no sound, none of the player's settings, as fast as it goes.
+int ReplayInWindow(scene::Form& form, const events::Comfort& comfort,
+                   platform::GamePlatform& platform, std::istream& journal,
+                   const std::string& journal_name);
+int ReplayHeadless(std::istream& journal, const std::string& journal_name);
 
 // A live game, recorded as it is played: into `record` if it is open (the report then goes to
 // standard output), else kept for the player. With play_again on and no `record`, OK on the

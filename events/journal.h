@@ -44,10 +44,14 @@ enum class JournalKind {
   Ticks,    // every timer due now ticks
   Answer,   // the message box the game waits on is closed
   Close,    // the desktop closed the window
+  // Asked for by the platform, never written: the journal holds the command each one runs.
+  Pause,           // the pause command, wherever it stands in the menu (a pad's Start)
+  PauseIfRunning,  // the same, unless the game is paused already (the focus lost)
 };
 
-// One line of the journal. Each field means one thing; a kind fills the fields named beside it
-// above and leaves the others at zero.
+// One line of the journal; its delivery kinds are also the input the platform hands the
+// program, so a live game and a replay take one road to the handlers. Each field means one thing; a
+// kind fills the fields named beside it above and leaves the others at zero.
 struct JournalEntry {
   std::int64_t time_ms = 0;
   JournalKind kind = JournalKind::Ticks;

@@ -62,9 +62,11 @@ class Dialogs {
   virtual bool Escaped(int /*box*/) const { return false; }
 };
 
-class EventLoop {
+// Where the program's input comes from and its frames go: the SDL event loop in play, the
+// journal in a replay (on that same loop when shown in the window), the fake in tests.
+class InputSource {
  public:
-  virtual ~EventLoop() = default;
+  virtual ~InputSource() = default;
   // Waits for input or until the deadline (none: until input comes), then hands what came to
   // the program.
   virtual void WaitAndPump(Program& program, std::optional<std::int64_t> deadline_ms) = 0;
@@ -76,13 +78,13 @@ class EventLoop {
 // to its form; a scene part left out is absent, and the scene runs without it (headless). Who
 // owns them: in play, platform::GamePlatform owns every one (main puts the journal's recorder
 // in front of the desktop and the boxes, and holds the music until the switches are set); in a
-// replay, events::Replay stands in for all but the sound and the scene's parts; in tests,
+// replay, events::JournalReplay stands in for all but the sound and the scene's parts; in tests,
 // events::testing::FakePlatform.
 struct Platform {
   DesktopCalls& desktop;
   SoundCall& sound;
   Dialogs& dialogs;
-  EventLoop& loop;
+  InputSource& loop;
   scene::Services scene = {};
 };
 

@@ -86,17 +86,52 @@ void Program::Close() {
 void Program::DeliverDueTicks() {
   if (ended_) return;
   Tap({.kind = JournalKind::Ticks});
-  Deliver([this] {
+  RunHandler([this] {
     timers_.DeliverDue([this](std::size_t timer) {
       if (const Handler handler = timer_handlers_[timer]) handler(*this);
     });
   });
 }
 
+void Program::Post(const JournalEntry& input, bool repeat) {
+  if (input.kind == JournalKind::Close) return Close();
+  queue_.Add(input, repeat);
+}
+
+void Program::DeliverPending() {
+  if (!HandlerRunning()) queue_.DeliverTo(*this);
+}
+
+void Program::Deliver(const JournalEntry& input) {
+  const auto small = [](std::int32_t value) { return static_cast<std::int16_t>(value); };
+  switch (input.kind) {
+    case JournalKind::Key:
+      return KeyDown(small(input.key), small(input.shift));
+    case JournalKind::Move:
+      return MouseMove(small(input.buttons), small(input.shift), input.x, input.y);
+    case JournalKind::Press:
+      return MouseDown(input.x, input.y);
+    case JournalKind::Release:
+      return MouseUp(input.x, input.y);
+    case JournalKind::Command:
+      return Command(input.command);
+    case JournalKind::Pause:
+      return PauseCommand();
+    case JournalKind::PauseIfRunning:
+      return PauseIfRunning();
+    case JournalKind::Resize:
+      return Resize();
+    case JournalKind::Close:
+      return Close();
+    default:
+      return;
+  }
+}
+
 void Program::KeyDown(std::int16_t key_code, std::int16_t shift) {
   Tap({.kind = JournalKind::Key, .key = key_code, .shift = shift});
   if (HandlerRunning()) return;
-  Deliver([&] {
+  RunHandler([&] {
     if (handlers_.Form_KeyDown) handlers_.Form_KeyDown(*this, key_code, shift);
   });
 }
@@ -106,7 +141,7 @@ void Program::MouseMove(std::int16_t button, std::int16_t shift, float x, float 
   if (HandlerRunning()) return;
   // Only the bare surface, shapes and lines pass moves to the window.
   if (scene::ObjectAt(form, x, y)) return;
-  Deliver([&] {
+  RunHandler([&] {
     if (handlers_.Form_MouseMove) handlers_.Form_MouseMove(*this, button, shift, x, y);
   });
 }
@@ -122,7 +157,7 @@ void Program::MouseUp(float x, float y) {
   if (HandlerRunning()) return;
   const scene::SceneObject* pressed = std::exchange(pressed_, nullptr);
   if (!pressed || scene::ObjectAt(form, x, y) != pressed) return;
-  if (const Handler handler = ClickHandler(pressed)) Deliver([&] { handler(*this); });
+  if (const Handler handler = ClickHandler(pressed)) RunHandler([&] { handler(*this); });
 }
 
 void Program::Command(std::int32_t index) {
@@ -131,7 +166,7 @@ void Program::Command(std::int32_t index) {
     return;
   }
   if (const Handler handler = handlers_.*handlers_.menu[index].does) {
-    Deliver([&] { handler(*this); });
+    RunHandler([&] { handler(*this); });
   }
 }
 
@@ -156,7 +191,7 @@ void Program::Resize() {
 }
 
 void Program::DeliverResize() {
-  Deliver([this] {
+  RunHandler([this] {
     if (handlers_.Form_Resize) handlers_.Form_Resize(*this);
   });
 }
@@ -172,7 +207,7 @@ void Program::MsgBox(const std::string& prompt, const std::string& title) {
   if (ended_) throw WindowUnloaded{};
 }
 
-void Program::Deliver(const std::function<void()>& call) {
+void Program::RunHandler(const std::function<void()>& call) {
   if (ended_) return;
   ++running_;
   try {

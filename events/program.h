@@ -15,6 +15,7 @@
 #include "events/game_end.h"
 #include "events/game_variables.h"
 #include "events/handlers.h"
+#include "events/input_queue.h"
 #include "events/journal.h"
 #include "events/platform.h"
 #include "events/timer_service.h"
@@ -70,6 +71,16 @@ class Program {
   bool HandlerRunning() const { return running_ > 0; }
   std::optional<std::int64_t> NextTickDue() const { return timers_.NextDue(); }
   void DeliverDueTicks();
+  // Takes the platform's input in, to deliver when no handler runs; the desktop closing the
+  // window ends everything at once, box or no box. `repeat`: a key the system repeats.
+  void Post(const JournalEntry& input, bool repeat = false);
+  // Delivers what was posted, oldest first, unless a handler is running: input that came
+  // before a box opened waits for the box to close and for the handler that opened it to end
+  // (a box the game opens is always under a running handler).
+  void DeliverPending();
+  // Hands one input of a delivery kind to the handlers now: the one road every input takes,
+  // live or replayed. Other kinds are no input and do nothing.
+  void Deliver(const JournalEntry& input);
   // Input handed over while a handler runs (it can only be waiting in a box) is the box's, and
   // goes nowhere: that handler must end first, and it ends the game. The same holds for Resize.
   void KeyDown(std::int16_t key_code, std::int16_t shift);
@@ -94,7 +105,7 @@ class Program {
   void DeliverResize();
   // Runs one handler at the top of a delivery: a fatal run-time error shows its report and
   // ends the program; an unload unwinds to here.
-  void Deliver(const std::function<void()>& call);
+  void RunHandler(const std::function<void()>& call);
   void ReportFatal(const scene::RuntimeError& error);
   void End();
   // Ties each object's handler to that object's event, in the order of the handlers' list.
@@ -106,13 +117,14 @@ class Program {
 
   const Clock& clock_;
   Dialogs& dialogs_;
-  EventLoop& loop_;
+  InputSource& loop_;
   Handlers handlers_;
   TimerService timers_;
   std::vector<Handler> timer_handlers_;  // in the timer service's order
   std::vector<std::pair<const scene::SceneObject*, Handler>> clicks_;
   const scene::SceneObject* pressed_ = nullptr;
   DeliveryTap* tap_ = nullptr;
+  InputQueue queue_;
   std::string pause_start_caption_;
   bool ended_ = false;
   int running_ = 0;  // deliveries under way; ticks under a message box nest

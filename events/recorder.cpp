@@ -32,35 +32,25 @@ void Recorder::Sample() {
   // The size in the window's own pixels, with the scale that turns them into the twips the
   // handlers read.
   const float twips_per_pixel = form_.TwipsPerPixel();
-  if (const std::int32_t milli_dpi = MilliDpiOf(twips_per_pixel); milli_dpi != milli_dpi_) {
-    milli_dpi_ = milli_dpi;
-    size_.reset();
-    Write({.kind = JournalKind::Dpi, .milli_dpi = milli_dpi});
-  }
-  const std::pair<int, int> size{static_cast<int>(std::lround(form_.Width() / twips_per_pixel)),
-                                 static_cast<int>(std::lround(form_.Height() / twips_per_pixel))};
-  if (size != size_) {
-    size_ = size;
-    Write({.kind = JournalKind::Size, .width = size.first, .height = size.second});
-  }
-  for (int key = 0; key < static_cast<int>(held_.size()); ++key) {
+  Note({.kind = JournalKind::Dpi, .milli_dpi = MilliDpiOf(twips_per_pixel)});
+  Note({.kind = JournalKind::Size,
+        .width = static_cast<std::int32_t>(std::lround(form_.Width() / twips_per_pixel)),
+        .height = static_cast<std::int32_t>(std::lround(form_.Height() / twips_per_pixel))});
+  for (int key = 0; key < 256; ++key) {
     const bool held = desktop_.GetAsyncKeyState(key) != 0;
-    if (held == held_[key]) continue;
-    held_[key] = held;
-    Write({.kind = held ? JournalKind::Held : JournalKind::Up, .key = key});
+    Note({.kind = held ? JournalKind::Held : JournalKind::Up, .key = key});
   }
   POINT pointer;
   desktop_.GetCursorPos(pointer);
-  if (!pointer_known_ || pointer.x != pointer_.x || pointer.y != pointer_.y) {
-    pointer_known_ = true;
-    pointer_ = pointer;
-    Write({.kind = JournalKind::Pointer, .pointer_x = pointer.x, .pointer_y = pointer.y});
-  }
+  Note({.kind = JournalKind::Pointer, .pointer_x = pointer.x, .pointer_y = pointer.y});
+}
+
+void Recorder::Note(const JournalEntry& entry) {
+  if (state_.Take(entry)) Write(entry);
 }
 
 std::int16_t Recorder::GetAsyncKeyState(int virtual_key) {
-  if (virtual_key < 0 || virtual_key >= static_cast<int>(held_.size())) return 0;
-  return held_[virtual_key] ? static_cast<std::int16_t>(0x8000) : 0;
+  return state_.KeyState(virtual_key);
 }
 
 void Recorder::SetWindowLongA(std::intptr_t hwnd, int index, long value) {
@@ -79,9 +69,7 @@ int Recorder::Open(const std::string& prompt, const std::string& title) {
 
 bool Recorder::IsOpen(int box) const {
   if (dialogs_.IsOpen(box)) return true;
-  if (answered_.insert(box).second) {
-    Write({.kind = JournalKind::Answer});
-  }
+  if (state_.Answer(box)) Write({.kind = JournalKind::Answer});
   return false;
 }
 

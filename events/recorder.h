@@ -3,15 +3,13 @@
 // size are sampled as it starts; the handlers see exactly what is written.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <ostream>
-#include <set>
 
 #include "events/clock.h"
 #include "events/journal.h"
+#include "events/journal_state.h"
 #include "events/platform.h"
 #include "events/program.h"
 #include "events/run_ending.h"
@@ -30,7 +28,7 @@ class Recorder : public DeliveryTap, public DesktopCalls, public Dialogs, public
 
   // Answered from the sample taken as the delivery started.
   std::int16_t GetAsyncKeyState(int virtual_key) override;
-  void GetCursorPos(POINT& point) override { point = pointer_; }
+  void GetCursorPos(POINT& point) override { point = state_.Pointer(); }
   void SetWindowLongA(std::intptr_t hwnd, int index, long value) override;
   void SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int x, int y, int cx, int cy,
                     unsigned flags) override;
@@ -49,6 +47,8 @@ class Recorder : public DeliveryTap, public DesktopCalls, public Dialogs, public
 
  private:
   void Sample();
+  // Written only where the desktop differs from what the journal says already.
+  void Note(const JournalEntry& entry);
   // Stamped with the time of the delivery being sampled for.
   void Write(JournalEntry entry) const;
 
@@ -59,12 +59,7 @@ class Recorder : public DeliveryTap, public DesktopCalls, public Dialogs, public
   Dialogs& dialogs_;
   std::int64_t held_ms_;
   std::int64_t origin_ms_;
-  std::array<bool, 256> held_{};
-  POINT pointer_;
-  std::int32_t milli_dpi_ = 0;  // none written yet
-  std::optional<std::pair<int, int>> size_;
-  bool pointer_known_ = false;
-  mutable std::set<int> answered_;
+  mutable JournalState state_;
   RunEnding ending_;
 };
 

@@ -15,8 +15,8 @@
 #include "events/clock.h"
 #include "events/handlers.h"
 #include "events/journal.h"
+#include "events/journal_replay.h"
 #include "events/program.h"
-#include "events/replay.h"
 #include "game/game.h"
 #include "game/score/rank.h"
 #include "platform/audio/header_check/sound_header.h"
@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++run.boxes_open;
   };
   hooks.box_answered = [] { --run.boxes_open; };
-  events::Replay replay(reader, form, clock, hooks);
+  events::JournalReplay replay(reader, form, clock, hooks);
   events::Program program(form, clock, {replay, replay, replay, replay},
                           Watched(std::make_index_sequence<kPlainHandlers.size()>()));
   replay.Play(program);

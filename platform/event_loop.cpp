@@ -23,20 +23,23 @@ constexpr std::int64_t kScreenshotLookMs = 50;
 // The pads' input goes the keyboard's way, except that a message box takes only the confirm
 // button, pressed and released while it is open: closing the game-over box ends the game,
 // which no button held from play may do by accident.
-class EventLoop::PadInput : public GamepadInput {
+class SdlEventLoop::PadInput : public GamepadInput {
  public:
-  PadInput(EventLoop& loop, events::Program& program) : loop_(loop), program_(program) {}
+  PadInput(SdlEventLoop& loop, events::Program& program) : loop_(loop), program_(program) {}
 
   void KeyDown(std::int16_t virtual_key, bool repeat) override {
     if (loop_.boxes_.AnyOpen()) return;
     loop_.answering_input_ = true;
-    loop_.queue_.KeyDown(virtual_key, ShiftState(SDL_GetModState()), repeat);
+    program_.Post({.kind = events::JournalKind::Key,
+                   .key = virtual_key,
+                   .shift = ShiftState(SDL_GetModState())},
+                  repeat);
   }
   // The program knows which command pauses; where the pointer is does not matter.
   void PauseCommand() override {
     if (loop_.boxes_.AnyOpen()) return;
     loop_.answering_input_ = true;
-    loop_.queue_.PauseCommand();
+    program_.Post({.kind = events::JournalKind::Pause});
   }
   // Only a box takes it; the same release rule as Space, so a button held as the box opened
   // does not close it.
@@ -49,14 +52,37 @@ class EventLoop::PadInput : public GamepadInput {
       loop_.boxes_.PadUp();
     }
   }
-  void BeforeRelease() override { loop_.DeliverPending(program_); }
+  void BeforeRelease() override { program_.DeliverPending(); }
 
  private:
-  EventLoop& loop_;
+  SdlEventLoop& loop_;
   events::Program& program_;
 };
 
-void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) {
+void SdlEventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) {
+  program_ = &program;
+  Pump(deadline_ms, pads_.NextRepeatDue());
+  PadInput pad_input(*this, program);
+  pads_.RepeatDue(clock_.NowMs(), pad_input);
+  program.DeliverPending();
+}
+
+bool SdlEventLoop::AwaitJournalLine(std::int64_t time_ms) {
+  events::ReplayPace& pace = viewer_->Pace();
+  // The journal's first line falls now.
+  if (!pace.Anchored()) pace.Anchor(time_ms, clock_.NowMs());
+  for (;;) {
+    // None while paused: the window stays alive meanwhile.
+    const std::optional<std::int64_t> wait = pace.WaitFor(time_ms, clock_.NowMs());
+    Pump(wait ? std::optional(clock_.NowMs() + *wait) : std::nullopt, std::nullopt);
+    if (viewer_->Ended()) return false;
+    if (wait == 0) return true;
+    Present();
+  }
+}
+
+void SdlEventLoop::Pump(std::optional<std::int64_t> deadline_ms,
+                        std::optional<std::int64_t> pad_repeat_due) {
   std::optional<std::int64_t> wake = deadline_ms;
   if (presenter_.Pending()) {
     // A tick due within a frame of the next allowed frame draws that frame when it comes:
@@ -64,7 +90,7 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
     const std::int64_t frame = presenter_.NextFrameAt();
     if (!deadline_ms || *deadline_ms > frame + presenter_.FrameMs()) wake = frame;
   }
-  for (const auto due : {pads_.NextRepeatDue(), OwnWake()}) {
+  for (const auto due : {pad_repeat_due, OwnWake()}) {
     if (due && (!wake || *due < *wake)) wake = due;
   }
   std::optional<std::int64_t> timeout_ns;
@@ -78,12 +104,10 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
   SDL_Event events[kBatch];
   int n = 0;
   while ((n = SDL_PeepEvents(events, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
-    for (int i = 0; i < n; ++i) Translate(events[i], program);
+    for (int i = 0; i < n; ++i) Translate(events[i]);
   }
   pads_.AddReadMappings();
-  PadInput pad_input(*this, program);
   const std::int64_t now_ms = clock_.NowMs();
-  pads_.RepeatDue(now_ms, pad_input);
   screenshots_.Report(note_, now_ms);
   // Every pass looks, so the environment is read only when there is something to say.
   if (const std::vector<std::string> said =
@@ -92,25 +116,30 @@ void EventLoop::WaitAndPump(events::Program& program, std::optional<std::int64_t
     note_.Show(NoticesNote(said, std::getenv("HOME")), now_ms);
   }
   note_.Update(now_ms);
-  DeliverPending(program);
 }
 
-std::optional<std::int64_t> EventLoop::OwnWake() const {
+void SdlEventLoop::Post(const events::JournalEntry& input, bool repeat) {
+  if (!viewer_) program_->Post(input, repeat);
+}
+
+void SdlEventLoop::DesktopClosed() {
+  if (viewer_) {
+    viewer_->End();
+  } else {
+    program_->Close();
+  }
+}
+
+std::optional<std::int64_t> SdlEventLoop::OwnWake() const {
   if (screenshots_.Busy()) return clock_.NowMs() + kScreenshotLookMs;
   return note_.NextChangeAt();
 }
 
-void EventLoop::DeliverPending(events::Program& program) {
-  // Input that came before a box opened waits for it to close and for the handler that opened
-  // it to end: keys and clicks go to the box, and handlers run one at a time.
-  if (!boxes_.AnyOpen() && !program.HandlerRunning()) queue_.DeliverTo(program);
-}
-
-void EventLoop::Present() {
+void SdlEventLoop::Present() {
   presenter_.Present(clock_.NowMs(), std::exchange(answering_input_, false));
 }
 
-void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
+void SdlEventLoop::Translate(const SDL_Event& event) {
   if (exposures_.Take(event)) return;
   switch (event.type) {
     case SDL_KEYDOWN:
@@ -122,38 +151,51 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
     default:
       break;
   }
+  if (event.type == SDL_QUIT) return DesktopClosed();
+  if (event.type == SDL_WINDOWEVENT) {
+    if (event.window.windowID == window_.Id()) WindowEvent(event.window);
+    return;
+  }
+  if (event.type == SDL_KEYDOWN) {
+    // The viewer's keys first: its P is no game's pause.
+    if (viewer_ && viewer_->KeyDown(event.key.keysym.sym, event.key.repeat != 0, clock_.NowMs())) {
+      return;
+    }
+    if (const WindowKey window_key = WindowKeyOf(event.key.keysym);
+        window_key != WindowKey::kNone) {
+      if (event.key.repeat == 0) AnswerWindowKey(window_key);
+      return;
+    }
+  }
+  // Nothing else the player does reaches a replayed game, nor the boxes it shows.
+  if (viewer_) return;
   switch (event.type) {
-    case SDL_QUIT:
-      program.Close();
-      break;
-    case SDL_WINDOWEVENT:
-      if (event.window.windowID == window_.Id()) WindowEvent(event.window, program);
-      break;
     case SDL_KEYDOWN: {
-      if (const WindowKey window_key = WindowKeyOf(event.key.keysym);
-          window_key != WindowKey::kNone) {
-        if (event.key.repeat == 0) AnswerWindowKey(window_key);
-        break;
-      }
       const std::int16_t key = key_map_.VirtualKey(event.key.keysym.sym);
       keys_.Press(key);
       if (boxes_.AnyOpen()) {
         boxes_.KeyDown(event.key.keysym.sym, event.key.repeat != 0);
       } else {
-        queue_.KeyDown(key, ShiftState(event.key.keysym.mod), event.key.repeat != 0);
+        Post({.kind = events::JournalKind::Key,
+              .key = key,
+              .shift = ShiftState(event.key.keysym.mod)},
+             event.key.repeat != 0);
       }
       break;
     }
     case SDL_KEYUP:
       // What came before the release is handed over while the key still reads as held.
-      DeliverPending(program);
+      program_->DeliverPending();
       keys_.Release(key_map_.VirtualKey(event.key.keysym.sym));
       boxes_.KeyUp(event.key.keysym.sym);
       break;
     case SDL_MOUSEMOTION:
       if (!boxes_.AnyOpen()) {
-        queue_.MouseMove(ButtonMask(event.motion.state), ShiftState(SDL_GetModState()),
-                         Twips(event.motion.x), Twips(event.motion.y));
+        Post({.kind = events::JournalKind::Move,
+              .buttons = ButtonMask(event.motion.state),
+              .shift = ShiftState(SDL_GetModState()),
+              .x = Twips(event.motion.x),
+              .y = Twips(event.motion.y)});
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -161,7 +203,9 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
       if (boxes_.AnyOpen()) {
         boxes_.ButtonDown(event.button.x, event.button.y);
       } else {
-        queue_.MouseDown(Twips(event.button.x), Twips(event.button.y));
+        Post({.kind = events::JournalKind::Press,
+              .x = Twips(event.button.x),
+              .y = Twips(event.button.y)});
       }
       break;
     case SDL_MOUSEBUTTONUP:
@@ -169,11 +213,13 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
       if (boxes_.AnyOpen()) {
         boxes_.ButtonUp(event.button.x, event.button.y);
       } else {
-        queue_.MouseUp(Twips(event.button.x), Twips(event.button.y));
+        Post({.kind = events::JournalKind::Release,
+              .x = Twips(event.button.x),
+              .y = Twips(event.button.y)});
       }
       break;
     default: {
-      PadInput pad_input(*this, program);
+      PadInput pad_input(*this, *program_);
       pads_.Handle(event, clock_.NowMs(), pad_input);
       break;
     }
@@ -182,7 +228,7 @@ void EventLoop::Translate(const SDL_Event& event, events::Program& program) {
 
 // The window's own keys never reach the game's handlers. A screenshot may show a box; the
 // others do nothing while one is open.
-void EventLoop::AnswerWindowKey(WindowKey key) {
+void SdlEventLoop::AnswerWindowKey(WindowKey key) {
   if (key == WindowKey::kScreenshot) {
     screenshots_.Save(presenter_.Snapshot());
     return;
@@ -190,7 +236,7 @@ void EventLoop::AnswerWindowKey(WindowKey key) {
   if (boxes_.AnyOpen()) return;
   answering_input_ = true;
   if (key == WindowKey::kPause) {
-    queue_.PauseCommand();
+    Post({.kind = events::JournalKind::Pause});
   } else {
     window_.ToggleFullScreen();
     // The resize paints the picture again; the window manager's exposures come later.
@@ -199,30 +245,32 @@ void EventLoop::AnswerWindowKey(WindowKey key) {
   }
 }
 
-void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& program) {
+void SdlEventLoop::WindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      program.Close();
+      DesktopClosed();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A game over waits in its box; the player comes back to it as it was.
-      if (pause_on_focus_loss_ && !boxes_.AnyOpen()) queue_.PauseIfRunning();
+      if (pause_on_focus_loss_ && !boxes_.AnyOpen())
+        Post({.kind = events::JournalKind::PauseIfRunning});
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // SDL gives up full screen while the window is minimized or hidden and takes it again
       // after, each time saying so with the size it already had: no resize for the game. Just
       // after a switch of full screen the window manager's own resize can say the size again,
       // and SDL then makes the framebuffer anew: the game's resize paints it again.
-      if (Twips(event.data1) == form_.Width() && Twips(event.data2) == form_.Height() &&
+      // A replay's form keeps its journal's size whatever the window's.
+      if (!viewer_ && Twips(event.data1) == form_.Width() && Twips(event.data2) == form_.Height() &&
           !exposures_.Switching()) {
         break;
       }
       SizeChanged(event.data1, event.data2);
-      queue_.Resize();
+      Post({.kind = events::JournalKind::Resize});
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       // The game's own minimize already ran Form_Resize inside its write.
-      if (window_.Minimized()) queue_.Resize();
+      if (window_.Minimized()) Post({.kind = events::JournalKind::Resize});
       break;
     case SDL_WINDOWEVENT_RESTORED:
       if (window_.Restored()) {
@@ -230,7 +278,7 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
         int w = 0, h = 0;
         window_.Size(w, h);
         SizeChanged(w, h);
-        queue_.Resize();
+        Post({.kind = events::JournalKind::Resize});
       }
       break;
     default:
@@ -238,12 +286,16 @@ void EventLoop::WindowEvent(const SDL_WindowEvent& event, events::Program& progr
   }
 }
 
-float EventLoop::Twips(int pixels) const {
+float SdlEventLoop::Twips(int pixels) const {
   return static_cast<float>(pixels) * form_.TwipsPerPixel();
 }
 
-void EventLoop::SizeChanged(int w, int h) {
-  form_.SetSizeInPixels(w, h);
+void SdlEventLoop::SizeChanged(int w, int h) {
+  if (viewer_) {
+    viewer_->SetWindowWidth(w);
+  } else {
+    form_.SetSizeInPixels(w, h);
+  }
   boxes_.SetWindowSize(w, h);
   note_.SetWindowWidth(w);
   presenter_.RedrawAll();

@@ -124,7 +124,7 @@ events::Platform GamePlatform::Calls() {
 }
 
 events::ReplayHooks GamePlatform::ReplayHooks() {
-  return WindowedReplayHooks(*window_, *parts_, clock_);
+  return WindowedReplayHooks(*window_, *parts_);
 }
 
 void GamePlatform::PrepareEffect(const std::string& file) {
@@ -134,7 +134,6 @@ void GamePlatform::PrepareEffect(const std::string& file) {
 void GamePlatform::NewGame() {
   parts_->boxes.CloseAll();
   parts_->presenter.RedrawAll();
-  parts_->loop.NewGame();
   // A new start's window is opaque and takes every click, whatever the last game left.
   parts_->desktop.SetWindowLongA(window_->NativeHandle(), events::GWL_EXSTYLE, 0);
 }

@@ -12,9 +12,9 @@
 
 #include "events/clock.h"
 #include "events/comfort.h"
+#include "events/journal_replay.h"
 #include "events/menu.h"
 #include "events/platform.h"
-#include "events/replay.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/effect_player.h"
 #include "platform/audio/music_player.h"
@@ -77,7 +77,7 @@ struct WindowParts {
   Screenshots screenshots;
   KeyState keys;
   Gamepads pads;
-  EventLoop loop;
+  SdlEventLoop loop;
   SdlDesktopCalls desktop;
 };
 

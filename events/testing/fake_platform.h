@@ -29,7 +29,7 @@ struct ShownBox {
   std::optional<std::int64_t> closed_at;
 };
 
-class FakePlatform : public DesktopCalls, public SoundCall, public Dialogs, public EventLoop {
+class FakePlatform : public DesktopCalls, public SoundCall, public Dialogs, public InputSource {
  public:
   explicit FakePlatform(VirtualClock& clock) : clock_(clock) {}
 

@@ -1,10 +1,11 @@
 // Folding of pending input: one pending KeyDown per held key, one pending mouse move, and a
-// pad's Start kept in its place.
+// pad's Start kept in its place; all of it posted to the program as the platform posts it.
 #include "events/input_queue.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/menu.h"
@@ -12,6 +13,10 @@
 
 namespace events {
 namespace {
+
+JournalEntry Key(int key_code) {
+  return {.kind = JournalKind::Key, .key = key_code};
+}
 
 std::vector<std::int16_t> keys;
 std::vector<float> moves;
@@ -27,19 +32,21 @@ TEST(InputQueue, RepeatsOfAHeldKeyAndMouseMovesFoldWhileBusy) {
   testing::Harness harness(h);
   harness.Start();
 
-  InputQueue queue;
-  queue.KeyDown(VK_SPACE, 0, false);
-  queue.KeyDown(VK_SPACE, 0, true);
-  queue.KeyDown(VK_SPACE, 0, true);
-  queue.MouseMove(0, 0, 11900, 1460);
-  queue.KeyDown(VK_LEFT, 0, true);
-  queue.MouseMove(0, 0, 11910, 1460);
-  queue.KeyDown(VK_SPACE, 0, false);  // a fresh press is never folded
-  queue.DeliverTo(harness.program);
+  Program& program = harness.program;
+  program.Post(Key(VK_SPACE), false);
+  program.Post(Key(VK_SPACE), true);
+  program.Post(Key(VK_SPACE), true);
+  program.Post({.kind = JournalKind::Move, .x = 11900, .y = 1460});
+  program.Post(Key(VK_LEFT), true);
+  program.Post({.kind = JournalKind::Move, .x = 11910, .y = 1460});
+  program.Post(Key(VK_SPACE), false);  // a fresh press is never folded
+  program.DeliverPending();
 
   EXPECT_EQ(keys, (std::vector<std::int16_t>{VK_SPACE, VK_LEFT, VK_SPACE}));
   EXPECT_EQ(moves, (std::vector<float>{11910}));
-  EXPECT_TRUE(queue.Empty());
+  // Nothing is left to deliver a second time.
+  program.DeliverPending();
+  EXPECT_EQ(keys.size(), 3u);
 }
 
 std::vector<std::string> trail;
@@ -58,12 +65,12 @@ TEST(InputQueue, PauseCommandsKeepTheirPlaceAndAreNeverFolded) {
   testing::Harness harness(h);
   harness.Start();
 
-  InputQueue queue;
-  queue.KeyDown(VK_SPACE, 0, false);
-  queue.PauseCommand();
-  queue.KeyDown(VK_LEFT, 0, false);
-  queue.PauseCommand();
-  queue.DeliverTo(harness.program);
+  Program& program = harness.program;
+  program.Post(Key(VK_SPACE), false);
+  program.Post({.kind = JournalKind::Pause});
+  program.Post(Key(VK_LEFT), false);
+  program.Post({.kind = JournalKind::Pause});
+  program.DeliverPending();
 
   EXPECT_EQ(trail, (std::vector<std::string>{"key 32", "pause", "key 37", "pause"}));
 }
@@ -82,17 +89,41 @@ TEST(InputQueue, APauseIfRunningLooksAtTheSwitchWhenDelivered) {
   testing::Harness harness(h);
   harness.Start();
 
-  InputQueue queue;
+  Program& program = harness.program;
   // Two losses of focus in one batch pause once; a paused game is never resumed by one.
-  queue.PauseIfRunning();
-  queue.PauseIfRunning();
-  queue.DeliverTo(harness.program);
+  program.Post({.kind = JournalKind::PauseIfRunning});
+  program.Post({.kind = JournalKind::PauseIfRunning});
+  program.DeliverPending();
   EXPECT_EQ(harness.program.form.Label10.Caption(), "Resume Game");
-  queue.PauseCommand();
-  queue.PauseIfRunning();
-  queue.DeliverTo(harness.program);
+  program.Post({.kind = JournalKind::Pause});
+  program.Post({.kind = JournalKind::PauseIfRunning});
+  program.DeliverPending();
   EXPECT_EQ(trail, (std::vector<std::string>{"Pause Game", "Resume Game", "Pause Game"}));
   EXPECT_EQ(harness.program.form.Label10.Caption(), "Resume Game");
+}
+
+// Input posted while a handler waits in a box is not the box's handler's: it is delivered once
+// that handler has ended, in the order it came.
+TEST(InputQueue, InputPostedUnderABoxWaitsForTheHandlerThatOpenedIt) {
+  trail.clear();
+  Handlers h;
+  h.Form_KeyDown = [](Program& program, std::int16_t key, std::int16_t) {
+    trail.push_back("key " + std::to_string(key));
+    if (key != VK_SPACE) return;
+    program.MsgBox("Game over", "title");
+    trail.push_back("box closed");
+  };
+  testing::Harness harness(h);
+  harness.platform.box_open_ms = 100;
+  bool posted = false;
+  harness.platform.on_wait = [&posted](Program& program) {
+    if (!std::exchange(posted, true)) program.Post(Key(VK_LEFT));
+    program.DeliverPending();
+  };
+  harness.Start();
+  harness.program.Post(Key(VK_SPACE));
+  harness.program.DeliverPending();
+  EXPECT_EQ(trail, (std::vector<std::string>{"key 32", "box closed", "key 37"}));
 }
 
 }  // namespace

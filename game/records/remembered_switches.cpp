@@ -36,7 +36,7 @@ void SetSwitches(events::Program& program, const SwitchStates& wanted) {
   }
 }
 
-SwitchesWatch::SwitchesWatch(events::EventLoop& loop, const scene::Form& form,
+SwitchesWatch::SwitchesWatch(events::InputSource& loop, const scene::Form& form,
                              std::function<void(const SwitchStates&)> changed)
     : loop_(loop), form_(form), changed_(std::move(changed)) {}
 

@@ -24,9 +24,9 @@ void SetSwitches(events::Program& program, const SwitchStates& wanted);
 
 // The event loop with a look at the switches after each round, from Watch on: a switch that
 // changed is handed to `changed`, and nothing else happens while they stay as they are.
-class SwitchesWatch : public events::EventLoop {
+class SwitchesWatch : public events::InputSource {
  public:
-  SwitchesWatch(events::EventLoop& loop, const scene::Form& form,
+  SwitchesWatch(events::InputSource& loop, const scene::Form& form,
                 std::function<void(const SwitchStates&)> changed);
   void WaitAndPump(events::Program& program, std::optional<std::int64_t> deadline_ms) override {
     loop_.WaitAndPump(program, deadline_ms);
@@ -36,7 +36,7 @@ class SwitchesWatch : public events::EventLoop {
   void Watch() { last_ = CurrentSwitches(form_); }
 
  private:
-  events::EventLoop& loop_;
+  events::InputSource& loop_;
   const scene::Form& form_;
   std::function<void(const SwitchStates&)> changed_;
   std::optional<SwitchStates> last_;

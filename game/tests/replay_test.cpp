@@ -1,20 +1,16 @@
 // A whole game recorded on the headless platform plays back to the same end, and recording the
 // playback gives the same journal line for line: the journal alone determines the run.
-#include "events/replay.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "events/journal.h"
+#include "events/journal_replay.h"
 #include "events/recorder.h"
 #include "events/testing/fake_platform.h"
 #include "game/game.h"
-#include "game/headless_replay.h"
 #include "game/run_report.h"
 
 namespace game {
@@ -82,6 +78,21 @@ Recording RecordAGame(const Screen& screen = {}) {
   return {out.str(), RunReport(form, recorder.Ending())};
 }
 
+// The journal played headless, as --headless plays it; the run's report, and in `fault` what
+// the reader found wrong on the way.
+std::string PlayJournal(std::istream& in, std::string* fault = nullptr) {
+  events::JournalReader reader(in);
+  scene::Form form;
+  events::VirtualClock clock;
+  events::JournalReplay replay(reader, form, clock);
+  events::Program program(form, clock,
+                          {.desktop = replay, .sound = replay, .dialogs = replay, .loop = replay},
+                          GameHandlers());
+  replay.Play(program);
+  if (fault) *fault = reader.Error();
+  return RunReport(form, replay.Ending());
+}
+
 // Played again with the journal's own scale, whatever the replaying form stood at.
 std::string ReplayAndRecordAgain(const std::string& journal, std::string& report) {
   std::istringstream in(journal);
@@ -89,7 +100,7 @@ std::string ReplayAndRecordAgain(const std::string& journal, std::string& report
   scene::Form form;
   form.SetTwipsPerPixel(7.5f);  // a screen at 192 dpi
   events::VirtualClock clock;
-  events::Replay replay(reader, form, clock);
+  events::JournalReplay replay(reader, form, clock);
   std::ostringstream again;
   events::Recorder recorder(again, form, clock, replay, replay);
   events::Program program(form, recorder, {recorder, replay, recorder, replay}, GameHandlers());
@@ -150,7 +161,7 @@ TEST(Replay, AHeadlessReplayHoldsNoDamage) {
   events::JournalReader reader(in);
   scene::Form form;
   events::VirtualClock clock;
-  events::Replay replay(reader, form, clock);
+  events::JournalReplay replay(reader, form, clock);
   events::Program program(form, clock, {replay, replay, replay, replay}, GameHandlers());
   replay.Play(program);
   EXPECT_EQ(reader.Error(), "");
@@ -171,45 +182,6 @@ TEST(Replay, AJournalThatStopsEarlySaysSo) {
   EXPECT_EQ(PlayJournal(in),
             "score 0\nrank n00b\nhits 0\nmisses 0\ntotal 0\n"
             "ended: the journal ended with the game still running\n");
-}
-
-// The headless replay's whole answer to a file: what goes to out and err, and the status.
-struct Answer {
-  int status;
-  std::string out, err;
-};
-
-Answer ReplayFile(const std::string& text) {
-  const std::string path = ::testing::TempDir() + "replay_test.journal";
-  std::ofstream(path, std::ios::binary) << text;
-  std::ostringstream out, err;
-  const int status = ReplayHeadless(path, out, err);
-  std::remove(path.c_str());
-  return {status, out.str(), err.str()};
-}
-
-TEST(Replay, HeadlessReplayPlaysASoundFileAndRefusesADamagedOneBeforeAnythingRuns) {
-  const Answer escape = ReplayFile(
-      "starzap-journal 1\n0 size 1024 768\n0 start\n300 ticks\n310 held 27\n310 key 27 0\n");
-  EXPECT_EQ(escape.status, 0);
-  EXPECT_EQ(escape.err, "");
-  EXPECT_EQ(escape.out, "score 0\nrank n00b\nhits 0\nmisses 0\ntotal 0\nended: unloaded\n");
-
-  // A shot that would change the score comes after the damage: nothing of it may run.
-  const Answer damaged =
-      ReplayFile("starzap-journal 1\n0 start\n10 held 32\n10 key 32 0\n20 ticks\n15 ticks\n");
-  const std::string path = ::testing::TempDir() + "replay_test.journal";
-  EXPECT_EQ(damaged.status, 2);
-  EXPECT_EQ(damaged.out, "");
-  EXPECT_EQ(damaged.err, "starzap: " + path + ": line 6: the time 15 goes back before 20\n");
-
-  std::ostringstream out, err;
-  EXPECT_EQ(ReplayHeadless(::testing::TempDir() + "no-such.journal", out, err), 2);
-  EXPECT_EQ(err.str(), "starzap: " + ::testing::TempDir() +
-                           "no-such.journal: cannot be read: No such file or directory\n");
-  std::ostringstream folder_out, folder_err;
-  EXPECT_EQ(ReplayHeadless(::testing::TempDir(), folder_out, folder_err), 2);
-  EXPECT_EQ(folder_err.str(), "starzap: " + ::testing::TempDir() + ": not a regular file\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/bin/bash
-# A kept game replayed in the window: at 4x it ends with the same report as at 1x, sooner; the
+# A kept game replayed in the window: at 4x it ends with the same report as at 1x, sooner, the
+# player's keys never reaching it and F11 framing the window; the
 # title and a caption over the field say it is a replay, P holds it still and resumes it, and
 # with no game kept the desktop entry's action says so in a box.
 source "$(dirname "$0")/lib.sh"
@@ -32,6 +33,11 @@ await_report() {
   REPORT=$(cat "$E2E_TMP/game.out")
 }
 
+is_framed() {
+  read -r w h _ <<<"$(e2e_window_geometry)"
+  [ "$w" = 800 ] && [ "$h" = 600 ]
+}
+
 e2e_start_x
 
 # A short live game, kept for the player: steered, shot at, then left with Escape.
@@ -50,8 +56,17 @@ e2e_key Escape
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the live game: status $E2E_STATUS: $(e2e_game_stderr)"
 
+# The window's own F11 is answered as in a game, and the player's keys and clicks are not the
+# replayed game's: it still ends as the headless replay does.
 before=$(e2e_now_ms)
 start_replay
+e2e_key F11
+e2e_wait_for 10 "F11 to give an 800x600 window ($(e2e_window_geometry))" is_framed
+for _ in 1 2 3; do
+  tap Right
+  tap space
+done
+xdotool mousemove --window "$E2E_WINDOW" 300 300 click 1
 await_report "at 1x"
 one=$REPORT
 one_ms=$(($(e2e_now_ms) - before))

@@ -49,7 +49,7 @@ TEST(RememberedSwitches, MusicLeftOffIsStoppedBeforeItIsEverPlayed) {
 }
 
 // A switch set at start is the settings' own state: only the player's clicks after it count.
-class CountingLoop : public events::EventLoop {
+class CountingLoop : public events::InputSource {
  public:
   void WaitAndPump(events::Program&, std::optional<std::int64_t>) override {}
   void Present() override { ++presented; }

@@ -88,7 +88,7 @@ void PushQuit() {
   ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-TEST(EventLoop, AQuickTapReadsAsHeldInItsOwnKeyDown) {
+TEST(SdlEventLoop, AQuickTapReadsAsHeldInItsOwnKeyDown) {
   events::Handlers h;
   h.Form_KeyDown = [](events::Program& p, std::int16_t, std::int16_t) {
     trail.push_back(p.desktop.GetAsyncKeyState(events::VK_SPACE) ? "space held" : "space up");
@@ -117,7 +117,7 @@ void OpenABoxOnA(events::Program& p, std::int16_t key, std::int16_t) {
   }
 }
 
-TEST(EventLoop, InputFromBeforeABoxWaitsUntilTheHandlerThatOpenedItEnds) {
+TEST(SdlEventLoop, InputFromBeforeABoxWaitsUntilTheHandlerThatOpenedItEnds) {
   events::Handlers h;
   h.Form_KeyDown = OpenABoxOnA;
   h.Timer3_Timer = [](events::Program& p) {
@@ -144,7 +144,7 @@ const CloseCase kCloseCases[] = {
 
 void (*close_window)() = nullptr;
 
-TEST(EventLoop, TheDesktopClosingTheWindowUnderABoxEndsEverything) {
+TEST(SdlEventLoop, TheDesktopClosingTheWindowUnderABoxEndsEverything) {
   for (const CloseCase& c : kCloseCases) {
     SCOPED_TRACE(c.name);
     close_window = c.close;
@@ -187,7 +187,7 @@ const WindowCase kWindowCases[] = {
     {"a narrower window", {Step::kNarrower}, {"resize 12000"}},
 };
 
-TEST(EventLoop, MinimizeAndRestoreEachRaiseOneResize) {
+TEST(SdlEventLoop, MinimizeAndRestoreEachRaiseOneResize) {
   for (const WindowCase& c : kWindowCases) {
     SCOPED_TRACE(c.name);
     events::Handlers h;
@@ -245,7 +245,7 @@ TEST(EventLoop, EachSwitchOfFullScreenTellsTheNewModeAndTheTitledSize) {
 // KeyDown, Start runs the menu's pause command, and a box takes only the south button or Start
 // pressed and released while it is open, as its OK (a button held from play would end the game
 // by closing the game-over box).
-TEST(EventLoop, GamepadInputGoesTheKeyboardsWayAndOnlyItsConfirmIntoABox) {
+TEST(SdlEventLoop, GamepadInputGoesTheKeyboardsWayAndOnlyItsConfirmIntoABox) {
   // The dummy driver's window never has the keyboard focus, without which SDL drops presses.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   events::Handlers h;

@@ -105,7 +105,7 @@ class Presenting : public ::testing::Test {
       form, clock, {.assets = STARZAP_ASSETS_DIR, .scale = 1, .start_sdl = false, .sound = false}};
   Window& window = GamePlatformInside::GameWindow(Opened(platform));
   Presenter& presenter = GamePlatformInside::Parts(platform).presenter;
-  EventLoop& loop = GamePlatformInside::Parts(platform).loop;
+  SdlEventLoop& loop = GamePlatformInside::Parts(platform).loop;
   events::Program program{form, clock, platform.Calls(), TestHandlers()};
 };
 

@@ -3,14 +3,13 @@
 // can follow along through the hooks.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 
 #include "events/clock.h"
 #include "events/journal.h"
+#include "events/journal_state.h"
 #include "events/platform.h"
 #include "events/program.h"
 #include "events/run_ending.h"
@@ -30,16 +29,17 @@ struct ReplayHooks {
   DesktopCalls* styles = nullptr;
 };
 
-class Replay : public DesktopCalls, public Dialogs, public SoundCall, public EventLoop {
+class JournalReplay : public DesktopCalls, public Dialogs, public SoundCall, public InputSource {
  public:
-  Replay(JournalReader& reader, scene::Form& form, VirtualClock& clock, ReplayHooks hooks = {});
+  JournalReplay(JournalReader& reader, scene::Form& form, VirtualClock& clock,
+                ReplayHooks hooks = {});
 
   // Starts the program at the journal's start and runs it until it ends or the journal does.
   void Play(Program& program);
   const RunEnding& Ending() const { return ending_; }
 
   std::int16_t GetAsyncKeyState(int virtual_key) override;
-  void GetCursorPos(POINT& point) override { point = pointer_; }
+  void GetCursorPos(POINT& point) override { point = state_.Pointer(); }
   void SetWindowLongA(std::intptr_t hwnd, int index, long value) override;
   void SetWindowPos(std::intptr_t hwnd, std::intptr_t insert_after, int x, int y, int cx, int cy,
                     unsigned flags) override;
@@ -60,17 +60,14 @@ class Replay : public DesktopCalls, public Dialogs, public SoundCall, public Eve
   void Stop(Program& program, bool ran_out);
   // Applies a line that says how things stand; false for one that delivers.
   bool ApplyState(const JournalEntry& entry);
-  void Deliver(Program& program, const JournalEntry& entry);
 
   JournalReader& reader_;
   scene::Form& form_;
   VirtualClock& clock_;
   ReplayHooks hooks_;
   mutable std::optional<JournalEntry> lookahead_;
-  std::array<bool, 256> held_{};
-  POINT pointer_;
+  mutable JournalState state_;
   int boxes_opened_ = 0;
-  mutable std::set<int> answered_;
   mutable RunEnding ending_;
 };
 
