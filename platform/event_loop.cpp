@@ -291,14 +291,16 @@ float SdlEventLoop::Twips(int pixels) const {
 }
 
 void SdlEventLoop::SizeChanged(int w, int h) {
-  if (viewer_) {
-    viewer_->SetWindowWidth(w);
-  } else {
-    form_.SetSizeInPixels(w, h);
-  }
   boxes_.SetWindowSize(w, h);
   note_.SetWindowWidth(w);
-  presenter_.RedrawAll();
+  if (viewer_) {
+    // The replayed game gets no resize, so nothing of its paints the picture again.
+    viewer_->SetWindowWidth(w);
+    presenter_.RedrawAllWithPicture();
+  } else {
+    form_.SetSizeInPixels(w, h);
+    presenter_.RedrawAll();
+  }
 }
 
 }  // namespace platform

@@ -140,6 +140,14 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
   }
   Push(rects);
   last_paint_ = paint;
+  painted_ = Painted{picture, x, y};
+}
+
+void Presenter::RedrawAllWithPicture() {
+  RedrawAll();
+  if (const std::optional<Painted> painted = painted_) {
+    PaintPicture(painted->picture, painted->x, painted->y);
+  }
 }
 
 }  // namespace platform

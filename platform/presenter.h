@@ -31,6 +31,9 @@ class Presenter : public scene::Painter {
   // The whole window is cleared to black and drawn again on the next frame; the painted
   // picture is gone (shown, uncovered, resized).
   void RedrawAll() { redraw_all_ = true; }
+  // The same, with the last painted picture painted again beneath the scene: for a window whose
+  // game will not paint it again (a replay keeps its journal's size at a resize).
+  void RedrawAllWithPicture();
   // Something drawn over the scene changed there (a message box opened or closed).
   void Invalidate(const scene::PixelRect& area) { invalidated_.push_back(area); }
   // The window system lost the window's pixels but the framebuffer still holds them (the
@@ -84,6 +87,12 @@ class Presenter : public scene::Painter {
     bool operator==(const Paint&) const = default;
   };
   std::optional<Paint> last_paint_;
+  // The last picture painted, whatever was drawn since.
+  struct Painted {
+    scene::Picture picture;
+    float x, y;
+  };
+  std::optional<Painted> painted_;
 };
 
 }  // namespace platform

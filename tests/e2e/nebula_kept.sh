@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The nebula painted at every resize stays on the window: in a replay shown in the window (with
 # no window manager, whose first exposure of the window once wiped it), and in the live game
-# after F11 to the titled window and F11 back to full screen, twice (under openbox).
+# after F11 to the titled window and F11 back to full screen, twice (under openbox), and in the
+# replay after F11 and back, where the replayed game gets no resize to paint it again.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -70,4 +71,24 @@ for round in 1 2; do
   nebula_shows 25000 ||
     e2e_fail "no nebula after F11 back to full screen ($round): $(cat "$E2E_TMP/nebula.count")"
 done
-echo "PASS: the nebula in the replay in the window, and after F11 and back, twice"
+e2e_key Escape
+e2e_wait_exit 10
+
+# Paused, so that the replay outlasts the switches.
+e2e_start_game "$E2E_TMP/work" --replay "$JOURNAL"
+e2e_wait_window
+e2e_wait_for 10 "the nebula in the replay under openbox ($(cat "$E2E_TMP/nebula.count" 2>/dev/null))" \
+  nebula_shows 25000
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
+e2e_key p
+for size in "800 600" "1024 768"; do
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null
+  e2e_key F11
+  e2e_wait_for 10 "F11 in the replay to give $size" window_size $size
+  sleep 1.5
+  nebula_shows 18000 ||
+    e2e_fail "no nebula in the replay after F11 to $size: $(cat "$E2E_TMP/nebula.count")"
+done
+e2e_key Escape
+e2e_wait_exit 10
+echo "PASS: the nebula in the replay in the window, after F11 and back in the game twice and in a replay"
