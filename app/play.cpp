@@ -146,7 +146,13 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
     watch.Watch();
     program.Run();
   };
-  const auto finish = [&] { records.Finish(std::chrono::steady_clock::now() + kFilesAfterWindow); };
+  // How every live game ends, journal or none: the window goes first, then the player's files
+  // finish within a bound, unless the player asked for another game.
+  const auto ending = [&](Run& run) {
+    run.close_window = [&] { platform.CloseWindow(); };
+    run.finish = [&] { records.Finish(std::chrono::steady_clock::now() + kFilesAfterWindow); };
+    run.again = [&] { return may_play_again && answer.PlayAgain(); };
+  };
   std::ostream* const kept_journal = records.StartGame(!record.is_open());
   std::ostream* const journal = record.is_open() ? &record : kept_journal;
   if (!journal) {
@@ -158,8 +164,7 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
              .scene = scene},
             play,
             records.GameEnd(clock, comfort.play_again)};
-    run.finish = finish;
-    run.again = [&] { return may_play_again && answer.PlayAgain(); };
+    ending(run);
     return PlayAndReport(form, comfort, run, command_line.record);
   }
   events::Recorder recorder(*journal, form, clock, calls.desktop, dialogs);
@@ -172,9 +177,7 @@ std::optional<int> PlayGame(scene::Form& form, const events::Comfort& comfort,
           play,
           records.GameEnd(recorder, comfort.play_again),
           &recorder};
-  run.finish = finish;
-  run.again = [&] { return may_play_again && answer.PlayAgain(); };
-  run.close_window = [&] { platform.CloseWindow(); };
+  ending(run);
   if (record.is_open()) {
     recorder.OnWriteFailure([&] {
       std::fprintf(stderr, "starzap: %s: cannot be written (%s); playing on without a journal\n",
