@@ -1,5 +1,6 @@
 // Every setting's row is in --help, in docs/settings.md and in the manual page, with its
-// default and its option: the documents cannot drift from the table.
+// default and its option, and the README's table names it: the documents cannot drift from the
+// table.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -86,6 +87,18 @@ TEST(SettingsDocuments, EveryRowIsInTheManualPage) {
     if (*s.option) {
       EXPECT_TRUE(Has(page, Troff(s.option))) << s.option;
     }
+  }
+}
+
+// The README's short table, which groups like settings in a line, names every key.
+TEST(SettingsDocuments, EveryRowIsInTheReadmeTable) {
+  const std::vector<std::string> readme = LinesOf(SourceFile("README.md"));
+  ASSERT_FALSE(readme.empty());
+  for (const events::Setting& s : events::Settings()) {
+    const std::string key = std::string("`") + s.key + "`";
+    EXPECT_TRUE(AnyLine(readme, [&](const std::string& l) {
+      return l.starts_with("| ") && Has(l, key);
+    })) << key;
   }
 }
 
