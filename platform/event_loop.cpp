@@ -83,6 +83,8 @@ bool SdlEventLoop::AwaitJournalLine(std::int64_t time_ms) {
 
 void SdlEventLoop::Pump(std::optional<std::int64_t> deadline_ms,
                         std::optional<std::int64_t> pad_repeat_due) {
+  // Nothing drawn yet still sleeps with the window shown.
+  window_.FinishShowing();
   std::optional<std::int64_t> wake = deadline_ms;
   if (presenter_.Pending()) {
     // A tick due within a frame of the next allowed frame draws that frame when it comes:

@@ -1,6 +1,7 @@
 // Frame composition onto the window surface, the refresh cap and PaintPicture.
 #include "platform/presenter.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -103,6 +104,7 @@ void Presenter::Push(const std::vector<scene::PixelRect>& rects) {
   std::vector<SDL_Rect> sdl_rects;
   sdl_rects.reserve(rects.size());
   for (const scene::PixelRect& rect : rects) sdl_rects.push_back(ToSdl(rect));
+  window_.FinishShowing();
   SDL_UpdateWindowSurfaceRects(window_.Handle(), sdl_rects.data(),
                                static_cast<int>(sdl_rects.size()));
   ++frames_pushed_;
@@ -132,7 +134,11 @@ void Presenter::PaintPicture(const scene::Picture& picture, float x, float y) {
       SDL_BlitScaled(source, nullptr, surface, &dst);
       scene::DrawObjects(form_, canvas_, area);
       DrawOverlays(surface, area);
-      rects.push_back(area);
+      // Pushed once: the window's whole redraw already holds it.
+      if (std::none_of(rects.begin(), rects.end(),
+                       [&](const scene::PixelRect& rect) { return scene::Contains(rect, area); })) {
+        rects.push_back(area);
+      }
     }
     // The window keeps what was painted, not the picture: its decoded pixels would sit idle
     // until the next paint, which loads it again.

@@ -105,19 +105,30 @@ void Window::SetWindowState(scene::WindowState state) {
 
 void Window::SetVisible(bool visible) {
   if (!visible) {
+    FinishShowing();
     SDL_HideWindow(window_);
     return;
   }
   // Mapped in the full-screen state, and asked again once mapped: a window manager that has
   // just let go of the hidden window may wipe the state it finds on it only after the map.
   if (!framed_) SetFullScreen(true);
-  SDL_ShowWindow(window_);
-  if (!framed_) SetFullScreen(true);
+  show_pending_ = true;
+  // On X11 the window manager maps a hidden window on the other core while the frame is drawn
+  // on this one; SDL's own show would wait for it first.
+  const bool hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0;
+  if (!hidden || !x11::RequestMap(window_)) FinishShowing();
   AwaitExposure();
   minimized_ = false;
   minimizing_ = false;
   // Shown again, the window is drawn afresh: what was painted on it is gone.
   if (redraw_all_) redraw_all_();
+}
+
+void Window::FinishShowing() {
+  if (!std::exchange(show_pending_, false)) return;
+  // Waits for the map only if it has not come yet.
+  SDL_ShowWindow(window_);
+  if (!framed_) SetFullScreen(true);
 }
 
 bool Window::Minimized() {

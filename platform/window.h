@@ -70,6 +70,9 @@ class Window : public scene::WindowControl {
 
   void SetWindowState(scene::WindowState state) override;
   void SetVisible(bool visible) override;
+  // A window asked to show is mapped by the window manager while its first frame is drawn;
+  // this waits for the map, once, before anything is pushed to the screen or the program sleeps.
+  void FinishShowing();
   std::intptr_t NativeHandle() const override;
 
   // Bookkeeping of the desktop's minimize and restore. Minimized: whether the game should
@@ -101,6 +104,7 @@ class Window : public scene::WindowControl {
   bool minimizing_ = false;  // the game asked to minimize; the desktop has not answered yet
   bool minimized_ = false;
   bool exposure_awaited_ = false;
+  bool show_pending_ = false;  // asked of the window system, SDL not yet told
 };
 
 }  // namespace platform

@@ -184,6 +184,14 @@ bool SetFullScreen(SDL_Window* window, bool full_screen) {
   return true;
 }
 
+bool RequestMap(SDL_Window* window) {
+  const auto x = HandlesOf(window);
+  if (!x) return false;
+  XMapRaised(x->display, x->window);
+  XFlush(x->display);
+  return true;
+}
+
 bool Withdraw(SDL_Window* window) {
   const auto x = HandlesOf(window);
   if (!x) return false;

@@ -52,6 +52,9 @@ std::optional<bool> WaitForInput(SDL_Window* window, std::optional<std::int64_t>
 // not yet mapped, the state it is mapped in; for a mapped one, a request that nobody waits on.
 bool SetFullScreen(SDL_Window* window, bool full_screen);
 
+// Asks for the window to be mapped and raised, without waiting for the window manager to do it.
+bool RequestMap(SDL_Window* window);
+
 // Takes the window off the screen at once (unmapped and withdrawn from the window manager),
 // without waiting for anyone's answer.
 bool Withdraw(SDL_Window* window);

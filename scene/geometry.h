@@ -67,4 +67,8 @@ inline bool Overlaps(const PixelRect& a, const PixelRect& b) {
   return !Intersect(a, b).Empty();
 }
 
+inline bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return Intersect(outer, inner) == inner;
+}
+
 }  // namespace scene
