@@ -38,6 +38,8 @@ void Recorder::Sample() {
         .height = static_cast<std::int32_t>(std::lround(form_.Height() / twips_per_pixel))});
   for (int key = 0; key < 256; ++key) {
     const bool held = desktop_.GetAsyncKeyState(key) != 0;
+    // Sampled at every input and tick: the keys as they were make no entry.
+    if (held == (state_.KeyState(key) != 0)) continue;
     Note({.kind = held ? JournalKind::Held : JournalKind::Up, .key = key});
   }
   POINT pointer;

@@ -83,26 +83,24 @@ Screenshots::~Screenshots() {
 
 void Screenshots::Save(SurfacePtr frame) {
   const std::time_t taken = std::time(nullptr);
+  ++unreported_;
   const std::lock_guard lock(shared_->mutex);
   if (!frame) {
     shared_->finished.push_back({{}, std::string("the window gave no picture: ") + SDL_GetError()});
     return;
   }
-  ++shared_->under_way;
   if (!worker_) worker_ = std::make_unique<store::Errands>();
   // The job owns the copy; std::function wants a copyable job, hence the shared handle.
   std::shared_ptr<SDL_Surface> copy(frame.release(), SurfaceDeleter());
   worker_->Post([shared = shared_, pictures = pictures_, copy, taken] {
     Outcome outcome = Write(pictures, copy.get(), taken);
     const std::lock_guard done(shared->mutex);
-    --shared->under_way;
     shared->finished.push_back(std::move(outcome));
   });
 }
 
 bool Screenshots::Busy() const {
-  const std::lock_guard lock(shared_->mutex);
-  return shared_->under_way > 0 || !shared_->finished.empty();
+  return unreported_ > 0;
 }
 
 Screenshots::Outcome Screenshots::Write(const PicturesLookup& lookup, SDL_Surface* frame,
@@ -131,11 +129,13 @@ Screenshots::Outcome Screenshots::Write(const PicturesLookup& lookup, SDL_Surfac
 }
 
 void Screenshots::Report(FadingNote& note, std::int64_t now_ms) {
+  if (unreported_ == 0) return;
   std::vector<Outcome> finished;
   {
     const std::lock_guard lock(shared_->mutex);
     finished.swap(shared_->finished);
   }
+  unreported_ -= static_cast<int>(finished.size());
   for (const Outcome& outcome : finished) note.Show(Say(outcome), now_ms);
 }
 

@@ -47,7 +47,6 @@ class Screenshots {
   // What the game's thread and the worker share; a worker left to a hung disk keeps it alive.
   struct Shared {
     std::mutex mutex;
-    int under_way = 0;
     std::vector<Outcome> finished;
   };
   static Outcome Write(const PicturesLookup& pictures, SDL_Surface* frame, std::time_t taken);
@@ -56,6 +55,9 @@ class Screenshots {
 
   PicturesLookup pictures_;
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  // Asked for and not yet reported, on the game's thread: the event loop's look on every pass
+  // takes no lock.
+  int unreported_ = 0;
   // Started at the first screenshot; ends (its jobs done) before the rest goes.
   std::unique_ptr<store::Errands> worker_;
 };

@@ -2,6 +2,7 @@
 // kept too for the window to show, where a player who started the game from a menu sees them.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -17,7 +18,8 @@ class Notices {
   void Once(const std::string& key, const std::string& text);
   // Writes "starzap: TEXT": for events that cannot recur, such as a file set aside.
   void Say(const std::string& text);
-  // The texts said since the last call, oldest first: each is handed over once.
+  // The texts said since the last call, oldest first: each is handed over once. Cheap when
+  // there are none, as the event loop asks on every pass.
   std::vector<std::string> TakeUnshown();
 
  private:
@@ -27,6 +29,7 @@ class Notices {
   std::mutex mutex_;
   std::set<std::string> said_;
   std::vector<std::string> unshown_;
+  std::atomic<bool> any_unshown_{false};
 };
 
 }  // namespace store
