@@ -2,6 +2,7 @@
 #include "platform/game_platform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,18 @@
 #include "platform/replay_window.h"
 
 namespace platform {
+namespace {
+
+// What start-up decoded and let go (the nebula, fontconfig's configuration, the decoders'
+// buffers on their threads) goes back to the system before the sound device and the music take
+// their share, so that it never counts in the game's peak.
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 WindowParts::WindowParts(Window& window, scene::Form& form, Pictures& pictures,
                          float twips_per_pixel, FontFiles font_files, const events::Clock& clock,
@@ -101,6 +114,7 @@ void GamePlatform::OpenWindow(scene::Form& form, const GamePlatformOptions& opti
   // up, so they never delay it: on two cores, work beside it takes its time too.
   parts.presenter.OnFirstFrame([this, &window, &parts] {
     StampFirstFrame();
+    ReleaseFreedMemory();
     if (audio_) audio_->Open();
     window.SetEveryIcon();
     // A window manager does not always hand the keyboard to a new window (one start in three
