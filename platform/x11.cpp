@@ -44,6 +44,23 @@ std::vector<long> NetWmIcon(const std::vector<SDL_Surface*>& icons) {
   return data;
 }
 
+// Whether a window manager keeps the desktop's conventions on this display: it names its own
+// window on the root one.
+bool WindowManagerRuns(const Handles& x) {
+  const Atom check = XInternAtom(x.display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool named =
+      XGetWindowProperty(x.display, DefaultRootWindow(x.display), check, 0, 1, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      count == 1;
+  if (data) XFree(data);
+  return named;
+}
+
 }  // namespace
 
 bool SetClassHint(SDL_Window* window, const char* name_and_class) {
@@ -186,7 +203,8 @@ bool SetFullScreen(SDL_Window* window, bool full_screen) {
 
 bool RequestMap(SDL_Window* window) {
   const auto x = HandlesOf(window);
-  if (!x) return false;
+  // With none, the server maps the window at once: there is nothing to draw beside.
+  if (!x || !WindowManagerRuns(*x)) return false;
   XMapRaised(x->display, x->window);
   XFlush(x->display);
   return true;

@@ -53,6 +53,7 @@ std::optional<bool> WaitForInput(SDL_Window* window, std::optional<std::int64_t>
 bool SetFullScreen(SDL_Window* window, bool full_screen);
 
 // Asks for the window to be mapped and raised, without waiting for the window manager to do it.
+// False, asking nothing, where no window manager runs.
 bool RequestMap(SDL_Window* window);
 
 // Takes the window off the screen at once (unmapped and withdrawn from the window manager),
