@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -46,8 +47,21 @@ std::array<FontFile, 2> FindFontFiles(const std::string& family) {
   return found;
 }
 
-FontFiles::FontFiles()
-    : lookup_(std::async(std::launch::async, [] { return FindFontFiles(kCaptionFamily); })) {}
+std::array<FontFile, 2> PackagedCaptionFiles(const std::string& folder) {
+  std::array<FontFile, 2> files{
+      FontFile{folder + "/LiberationSans-Regular.ttf", kCaptionFamily, true},
+      FontFile{folder + "/LiberationSans-Bold.ttf", kCaptionFamily, true}};
+  for (const FontFile& file : files) {
+    if (::access(file.path.c_str(), R_OK) != 0) return {};
+  }
+  return files;
+}
+
+FontFiles::FontFiles() : files_(PackagedCaptionFiles(STARZAP_CAPTION_FONT_DIR)) {
+  if (files_[0].path.empty()) {
+    lookup_ = std::async(std::launch::async, [] { return FindFontFiles(kCaptionFamily); });
+  }
+}
 
 const FontFile& FontFiles::Get(bool bold) {
   if (lookup_.valid()) files_ = lookup_.get();

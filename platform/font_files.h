@@ -1,5 +1,6 @@
-// Where the caption faces' files are: looked up through fontconfig by family, on a side thread
-// so that reading fontconfig's configuration overlaps SDL's start.
+// Where the caption faces' files are: where the font's package puts them, else looked up through
+// fontconfig by family, on a side thread so that reading fontconfig's configuration (several
+// milliseconds of a start's CPU) overlaps SDL's start.
 #pragma once
 
 #include <array>
@@ -23,7 +24,11 @@ struct FontFile {
 // The best faces fontconfig offers for a family, upright: regular first, then bold.
 std::array<FontFile, 2> FindFontFiles(const std::string& family);
 
-// The regular and bold caption faces, looked up from construction on.
+// The regular and bold faces of the caption family as its package installs them in `folder`;
+// empty paths unless both are there to read.
+std::array<FontFile, 2> PackagedCaptionFiles(const std::string& folder);
+
+// The regular and bold caption faces: the packaged ones, else looked up from construction on.
 class FontFiles {
  public:
   FontFiles();

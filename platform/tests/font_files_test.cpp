@@ -1,8 +1,13 @@
-// The caption faces are found by family through fontconfig, in the weight asked for, and a
-// missing family is told apart from the substitute fontconfig offers instead.
+// The caption faces are taken where their package installs them, or found by family through
+// fontconfig, in the weight asked for, and a missing family is told apart from the substitute
+// fontconfig offers instead.
 #include "platform/font_files.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -33,6 +38,39 @@ TEST(FindFontFiles, AMissingFamilyIsASubstituteNotAMatch) {
     EXPECT_FALSE(file.asked_family) << file.path;
     EXPECT_NE(file.family, "Starzap No Such Family");
   }
+}
+
+TEST(PackagedCaptionFiles, TakesBothFacesOnlyWhenBothAreThere) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "starzap-packaged-fonts";
+  const struct {
+    std::vector<std::string> files;
+    bool taken;
+  } cases[] = {
+      {{"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}, true},
+      {{"LiberationSans-Regular.ttf"}, false},
+      {{"LiberationSans-Bold.ttf"}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const std::string& file : c.files) std::ofstream(folder / file) << "face";
+    const std::array<FontFile, 2> found = PackagedCaptionFiles(folder.string());
+    SCOPED_TRACE(c.files.size());
+    if (!c.taken) {
+      // Left to fontconfig.
+      EXPECT_TRUE(found[0].path.empty() && found[1].path.empty());
+      continue;
+    }
+    EXPECT_EQ(found[0].path, (folder / "LiberationSans-Regular.ttf").string());
+    EXPECT_EQ(found[1].path, (folder / "LiberationSans-Bold.ttf").string());
+    for (const FontFile& file : found) {
+      EXPECT_EQ(file.family, kCaptionFamily);
+      EXPECT_TRUE(file.asked_family);
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(FontFiles, HandsOutTheCaptionFacesByWeight) {
