@@ -18,6 +18,32 @@ bool UnionIsExact(const PixelRect& a, const PixelRect& b) {
   return (same_columns && touch_vertically) || (same_rows && touch_horizontally);
 }
 
+// A drawn object and the pixels it covers.
+struct Placed {
+  const SceneObject* object;
+  PixelRect pixels;
+};
+
+// The drawn objects, last in the layout first, each placed once for every area of a pass.
+std::vector<Placed> PlaceDrawn(const Form& form) {
+  std::vector<Placed> placed;
+  const auto& order = form.LayoutOrder();
+  placed.reserve(order.size());
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const SceneObject& object = **it;
+    if (object.Drawn())
+      placed.push_back({&object, ToPixels(object.Extent(), form.TwipsPerPixel())});
+  }
+  return placed;
+}
+
+void DrawPlaced(std::span<const Placed> placed, Canvas& canvas, const PixelRect& area) {
+  for (const Placed& each : placed) {
+    const PixelRect clip = Intersect(each.pixels, area);
+    if (!clip.Empty()) each.object->DrawOn(canvas, clip);
+  }
+}
+
 }  // namespace
 
 std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const PixelRect& window,
@@ -45,19 +71,15 @@ std::vector<PixelRect> CoalesceDamage(const std::vector<Area>& damage, const Pix
 }
 
 void DrawObjects(const Form& form, Canvas& canvas, const PixelRect& area) {
-  const auto& order = form.LayoutOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const SceneObject& object = **it;
-    if (!object.Drawn()) continue;
-    const PixelRect clip = Intersect(ToPixels(object.Extent(), form.TwipsPerPixel()), area);
-    if (!clip.Empty()) object.DrawOn(canvas, clip);
-  }
+  DrawPlaced(PlaceDrawn(form), canvas, area);
 }
 
 void RedrawAreas(const Form& form, Canvas& canvas, std::span<const PixelRect> areas) {
+  if (areas.empty()) return;
+  const std::vector<Placed> placed = PlaceDrawn(form);
   for (const PixelRect& area : areas) {
     canvas.Clear(area);
-    DrawObjects(form, canvas, area);
+    DrawPlaced(placed, canvas, area);
   }
 }
 

@@ -38,7 +38,10 @@ void Form::RecordDamage(const Area& area) {
 }
 
 std::vector<Area> Form::TakeDamage() {
-  return std::exchange(damage_, {});
+  std::vector<Area> taken = std::exchange(damage_, {});
+  // The next pass touches about as much: room for it at once, not grown step by step.
+  damage_.reserve(taken.size());
+  return taken;
 }
 
 void Form::Attach(const Services& services) {
