@@ -5,6 +5,8 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace platform {
 namespace {
 
@@ -35,6 +37,12 @@ FontFile Find(FcConfig* config, const std::string& family, bool bold) {
   return found;
 }
 
+// A fontconfig configuration named in the environment is a choice of fonts made on purpose,
+// the packaged faces' folder included: it is followed.
+bool FontconfigConfigurationNamed() {
+  return std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
+}
+
 }  // namespace
 
 std::array<FontFile, 2> FindFontFiles(const std::string& family) {
@@ -57,7 +65,8 @@ std::array<FontFile, 2> PackagedCaptionFiles(const std::string& folder) {
   return files;
 }
 
-FontFiles::FontFiles() : files_(PackagedCaptionFiles(STARZAP_CAPTION_FONT_DIR)) {
+FontFiles::FontFiles() {
+  if (!FontconfigConfigurationNamed()) files_ = PackagedCaptionFiles(STARZAP_CAPTION_FONT_DIR);
   if (files_[0].path.empty()) {
     lookup_ = std::async(std::launch::async, [] { return FindFontFiles(kCaptionFamily); });
   }

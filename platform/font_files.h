@@ -28,7 +28,8 @@ std::array<FontFile, 2> FindFontFiles(const std::string& family);
 // empty paths unless both are there to read.
 std::array<FontFile, 2> PackagedCaptionFiles(const std::string& folder);
 
-// The regular and bold caption faces: the packaged ones, else looked up from construction on.
+// The regular and bold caption faces: the packaged ones, else (or when the environment names a
+// fontconfig configuration) looked up from construction on.
 class FontFiles {
  public:
   FontFiles();
