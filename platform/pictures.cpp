@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -28,16 +29,21 @@ void StretchIndexed(SDL_Surface* source, SDL_Surface* target) {
   Uint32 key = 0;
   const bool keyed = SDL_GetColorKey(source, &key) == 0;
   const SDL_Palette* palette = source->format->palette;
+  // Each index's target pixel, mapped once rather than once for every pixel; an index past the
+  // palette's end is black.
+  std::array<Uint32, 256> colours;
+  colours.fill(SDL_MapRGBA(target->format, 0, 0, 0, 255));
+  for (int index = 0; index < palette->ncolors && index < 256; ++index) {
+    const SDL_Color c = palette->colors[index];
+    colours[index] = SDL_MapRGBA(target->format, c.r, c.g, c.b, 255);
+  }
+  if (keyed && key < colours.size()) colours[key] = 0;
   for (int y = 0; y < target->h; ++y) {
     const int sy = static_cast<int>(static_cast<long>(y) * source->h / target->h);
     const auto* in = static_cast<const Uint8*>(source->pixels) + sy * source->pitch;
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
-    for (int x = 0; x < target->w; ++x) {
-      const Uint8 index = in[static_cast<long>(x) * source->w / target->w];
-      const SDL_Color c = index < palette->ncolors ? palette->colors[index] : SDL_Color{};
-      const bool clear = keyed && index == key;
-      out[x] = clear ? 0 : SDL_MapRGBA(target->format, c.r, c.g, c.b, 255);
-    }
+    for (int x = 0; x < target->w; ++x)
+      out[x] = colours[in[static_cast<long>(x) * source->w / target->w]];
   }
 }
 
