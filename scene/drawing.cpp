@@ -24,7 +24,7 @@ struct Placed {
   PixelRect pixels;
 };
 
-// The drawn objects, last in the layout first, each placed once for every area of a pass.
+// The drawn objects, last in the layout first, placed once for all the areas of a pass.
 std::vector<Placed> PlaceDrawn(const Form& form) {
   std::vector<Placed> placed;
   const auto& order = form.LayoutOrder();
